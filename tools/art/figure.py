@@ -133,7 +133,7 @@ def lantern(x, y, size=1, frame=COAL, flame=None):
     """A hand lantern hanging from (x, y)."""
     glass = poly("-17,20 17,20 21,58 -21,58", 7)
     flame = flame or flat("M0 27Q13 42 8 49Q0 57-8 49Q-13 42 0 27Z", CREAM)
-    return group(glow(0, 40, 46, GOLD, 0.7) + line(circle(0, 6, 8), frame, 3, 1.5, closed=True)
+    return group(glow(0, 40, 36, GOLD, 0.8) + line(circle(0, 6, 8), frame, 3, 1.5, closed=True)
                  + flat(glass, GOLD, FINE) + flame + trim(poly("-9,9 9,9 23,23 -23,23", 4), frame)
                  + trim(rect(-23, 55, 46, 9, 4), frame), x, y, size)
 

@@ -14,7 +14,8 @@ def brim(colour, half=78, y=96, height=15):
 
 
 def feather(x, y, colour, angle, size=1):
-    return group(trim("M0 0Q-22-30 2-66Q22-34 0 0Z", colour) + line("M0 2Q-2-24 1-46", dark(colour), 3), x, y, size, angle)
+    return group(trim("M0 0Q-22-30 2-66Q22-34 0 0Z", colour) + line("M0 2Q-2-24 1-46", dark(colour), 3), x, y, size,
+                 angle)
 
 
 def cape(colour):
@@ -54,7 +55,8 @@ def knight():
 def jeweller():
     hair = union([circle(*polar(128, 112, 56, a), 22) for a in range(185, 360, 28)], "#4E3A5E", EDGE)
     loupe = part(circle(154, 127, 20), GOLD) + dot(154, 127, 13, ICE, 3) + bead_eye(154, 128, 9)
-    waistcoat = both(trim, poly("96,168 112,170 128,208 128,250 108,264 84,254", 4), EMERALD) + buttons(rows=(216, 234))
+    waistcoat = (both(trim, poly("96,168 112,170 128,208 128,250 108,264 84,254", 4), EMERALD)
+                 + buttons(rows=(216, 234)))
     bow = both(trim, poly("128,182 108,172 108,194", 3), RUBY) + dot(128, 182, 5, RUBY, 3)
     return Figure(face(BROWN) + hair + loupe + both(trim, ngon(62, 150, 8, 4, 2), EMERALD),
                   legs(COAL, PLUM) + torso(CREAM) + waistcoat, CREAM, BROWN, bow,
@@ -68,7 +70,8 @@ def drummer():
     drum = (part(rect(90, 216, 76, 52, 8), CREAM) + line("M94 226L108 258L121 226L135 258L148 226L162 258", BLUE, 4)
             + trim(rect(86, 212, 84, 12, 6), GOLD) + trim(rect(86, 260, 84, 12, 6), GOLD))
     stick = line("M0 14V-50", WOOD, 6, 3) + trim(circle(0, -54, 10), CREAM)
-    return Figure(face(FAIR, "glad", grin()) + fringe(GOLD) + shako, legs(CREAM, COAL) + torso(RUBY) + drum, RUBY, CREAM,
+    return Figure(face(FAIR, "glad", grin()) + fringe(GOLD) + shako, legs(CREAM, COAL) + torso(RUBY) + drum, RUBY,
+                  CREAM,
                   both(line, "M104 174L146 210", CREAM, 7, 2), in_hand(stick, LEFT_HAND, 25), in_hand(stick, lean=25))
 
 
@@ -88,7 +91,8 @@ def mason():
     beard = trim("M64 132Q82 152 102 146Q128 136 154 146Q174 152 192 132Q192 192 128 194Q64 192 64 132Z", ORANGE)
     apron = trim(poly("104,182 152,182 168,272 88,272", 9), BARK) + flat(rect(108, 226, 40, 26, 7), WOOD, 3)
     trowel = line("M0 12V-28", WOOD, 8, 3) + trim(poly("0,-84 20,-36 0,-24 -20,-36", 4), IRON)
-    return Figure(face(FAIR, mouth="") + fringe(ORANGE) + beard + grin(152) + hat, legs(STEEL) + torso(TEAL) + apron, TEAL,
+    return Figure(face(FAIR, mouth="") + fringe(ORANGE) + beard + grin(152) + hat, legs(STEEL) + torso(TEAL) + apron,
+                  TEAL,
                   holds_left=trim(rect(28, 200, 50, 26, 5), CORAL), holds_right=in_hand(trowel, lean=20))
 
 
@@ -126,22 +130,27 @@ def fox():
     muzzle = flat(whole("M128 142Q104 128 62 142Q90 172 128 172"), CREAM)
     tail = part("M150 262Q238 300 242 196Q204 204 196 236Q176 246 156 236Z", ORANGE) + trim(
         "M242 196Q214 202 203 220L218 222L222 236L238 234Z", CREAM)
-    clover = line("M0 12V-36", PINE, 4, 2) + union([circle(*polar(0, -48, 12, a), 11) for a in (45, 135, 225, 315)], LEAF, 3)
-    return Figure(hood(PINE) + ears + head + muzzle + eyes("open", 122, 27) + smile(154) + flat(ellipse(128, 144, 9, 6), INK),
+    clover = (line("M0 12V-36", PINE, 4, 2) + union([circle(*polar(0, -48, 12, a), 11) for a in (45, 135, 225, 315)],
+                                                    LEAF, 3))
+    return Figure(hood(PINE) + ears + head + muzzle + eyes("open", 122, 27) + smile(154)
+                  + flat(ellipse(128, 144, 9, 6), INK),
                   tail + legs(ORANGE, PLUM) + torso(LEAF) + belt(), LEAF, ORANGE, kerchief(PINE),
                   in_hand(clover, LEFT_HAND, 28))
 
 
 def monarch():
-    spikes = "".join(trim(poly([(x - 14, 92), (x - 15, top + 20), (x, top), (x + 15, top + 20), (x + 14, 92)], 2), colour)
-                     for x, top, colour in ((80, 44, PINK), (176, 44, PINK), (103, 28, SKY), (153, 28, SKY), (128, 10, ICE)))
+    spikes = "".join(trim(poly([(x - 14, 92), (x - 15, top + 20), (x, top), (x + 15, top + 20), (x + 14, 92)], 2),
+                          colour)
+                     for x, top, colour in ((80, 44, PINK), (176, 44, PINK), (103, 28, SKY), (153, 28, SKY),
+                                            (128, 10, ICE)))
     crown = spikes + brim(GOLD, 68, 80, 20) + gem(128, 90, 12, RUBY)
     ermine = part(rect(76, 164, 104, 34, 17), WHITE) + "".join(
         flat(ellipse(x, 186, 2.5, 5), INK) for x in range(92, 170, 18))
     robe = torso(RUBY, ROBE) + trim(rect(116, 190, 24, 104, 4), WHITE) + buttons(INK, rows=(216, 244, 272))
     sceptre = line("M0 34V-56", GOLD, 6, 3) + gem(0, -68, 17, SKY)
     return Figure(part(rect(50, 84, 156, 96, 40), CREAM) + face(DEEP) + fringe(CREAM) + crown,
-                  cape(dark(RUBY)) + legs(COAL, GOLD) + robe, RUBY, DEEP, ermine, holds_right=in_hand(sceptre, lean=22))
+                  cape(dark(RUBY)) + legs(COAL, GOLD) + robe, RUBY, DEEP, ermine,
+                  holds_right=in_hand(sceptre, lean=22))
 
 
 def gardener():
@@ -151,7 +160,8 @@ def gardener():
     turnip = (feather(204, 196, LEAF, -18, 0.6) + feather(206, 196, LEAF, 28, 0.6)
               + trim("M205 190Q236 194 226 218Q218 230 205 240Q192 230 184 218Q174 194 205 190Z", PINK))
     return Figure(plaits + face(FAIR, "glad") + group(fringe(ORANGE), y=6) + hat,
-                  legs(PINE, GOLD) + torso(CREAM) + dungarees(PINE), CREAM, collar=both(line, "M106 174V208", PINE, 8, 2.5),
+                  legs(PINE, GOLD) + torso(CREAM) + dungarees(PINE), CREAM,
+                  collar=both(line, "M106 174V208", PINE, 8, 2.5),
                   holds_right=turnip)
 
 
@@ -166,11 +176,14 @@ def stoker():
 
 def architect():
     beret = line("M140 50L146 32", RUBY, 6, 3) + part(turn(ellipse(134, 74, 76, 29), 8, (128, 74)), RUBY)
-    plan = trim(rect(-12, -66, 24, 104, 7), SKY) + line("M-4-50V-26M4-44V-30", WHITE, 2.5) + trim(ellipse(0, -64, 12, 6), ICE)
+    plan = (trim(rect(-12, -66, 24, 104, 7), SKY) + line("M-4-50V-26M4-44V-30", WHITE, 2.5)
+            + trim(ellipse(0, -64, 12, 6), ICE))
     square = trim("24,196 24,256 70,256", AMBER) + flat("34,224 34,247 51,247", INK)
-    coat = torso(SAND) + trim(poly("112,168 144,168 140,260 116,260"), COAL) + both(trim, rect(92, 226, 17, 16, 4), WOOD)
+    coat = (torso(SAND) + trim(poly("112,168 144,168 140,260 116,260"), COAL)
+            + both(trim, rect(92, 226, 17, 16, 4), WOOD))
     return Figure(part(rect(52, 80, 152, 88, 34), PLUM) + face(FAIR) + fringe(COAL) + spectacles(CREAM) + beret,
-                  legs(NIGHT, COAL) + coat, SAND, FAIR, trim(rect(104, 166, 48, 20, 9), COAL), square, in_hand(plan, lean=20))
+                  legs(NIGHT, COAL) + coat, SAND, FAIR, trim(rect(104, 166, 48, 20, 9), COAL), square,
+                  in_hand(plan, lean=20))
 
 
 def courier():
@@ -186,11 +199,13 @@ def courier():
 
 def owl():
     head = (both(part, poly("66,100 50,44 108,70", 6), EARTH) + solid(SKULL, EARTH, EDGE, 8)
-            + union([circle(100, 126, 31), circle(156, 126, 31)], PARCHMENT, 2) + both(flat, circle(101, 126, 19), GOLD, 3)
+            + union([circle(100, 126, 31), circle(156, 126, 31)], PARCHMENT, 2)
+            + both(flat, circle(101, 126, 19), GOLD, 3)
             + bead_eye(102, 126, 12) + bead_eye(154, 126, 12) + trim(poly("116,138 140,138 128,164", 5), ORANGE))
     cap = (trim(rect(98, 52, 60, 26, 8), NIGHT) + part(poly("128,26 190,46 128,64 66,46", 4), NIGHT)
            + line("M128 44L174 52V72", GOLD, 3, 1.5) + dot(174, 76, 6, GOLD, 2.5))
-    stars = "".join(flat(star(x, y, 9, 4.5), GOLD) for x, y in ((112, 222), (146, 240), (100, 270), (132, 274), (164, 276)))
+    stars = "".join(flat(star(x, y, 9, 4.5), GOLD)
+                    for x, y in ((112, 222), (146, 240), (100, 270), (132, 274), (164, 276)))
     book = trim(rect(22, 192, 46, 56, 6), RUBY) + sparkle(45, 212, 11, GOLD)
     return Figure(head + cap, legs(AMBER, AMBER) + torso(NIGHT, ROBE) + stars, NIGHT, EARTH,
                   trim(poly("92,166 164,166 158,192 143,186 128,202 113,186 98,192", 4), PARCHMENT), book)
@@ -204,7 +219,8 @@ def piper():
     pipe = (trim(poly("-5,26 5,26 7,-54 17,-74 -17,-74 -7,-54", 3), WOOD)
             + "".join(dot(0, y, 2.5, INK) for y in (-24, -35, -46)))
     ruff = trim(poly("90,166 166,166 166,196 147,184 128,204 109,184 90,196", 3), CORAL)
-    return Figure(face(TAN, "glad", dot(130, 155, 6, INK)) + fringe(CHESTNUT) + cap, legs(VIOLET, CORAL) + motley, VIOLET, TAN,
+    return Figure(face(TAN, "glad", dot(130, 155, 6, INK)) + fringe(CHESTNUT) + cap, legs(VIOLET, CORAL) + motley,
+                  VIOLET, TAN,
                   ruff, holds_right=in_hand(pipe, lean=24))
 
 
@@ -219,7 +235,8 @@ def beekeeper():
     hat = dome(CREAM, 38, 88, 56) + trim(rect(74, 68, 108, 13, 4), AMBER) + brim(CREAM, 92, 80)
     stripes = "".join(flat(clip(TORSO, rect(70, y, 120, 13)), COAL) for y in (198, 226)) + outline(TORSO, EDGE)
     pot = trim(rect(180, 188, 46, 40, 15), AMBER) + trim(rect(185, 182, 36, 11, 5), CREAM)
-    return Figure(face(BROWN) + fringe(PLUM) + flat(veil, WHITE, opacity=0.2) + mesh + outline(veil, FINE) + hat + bee(212, 48),
+    return Figure(face(BROWN) + fringe(PLUM) + flat(veil, WHITE, opacity=0.2) + mesh + outline(veil, FINE) + hat
+                  + bee(212, 48),
                   legs(GOLD, COAL) + torso(GOLD) + stripes, GOLD, CREAM, holds_right=pot, fist=15)
 
 
@@ -230,7 +247,8 @@ def ranger():
     paint = both(line, "M82 144h14", PINE, 4)
     bow = line("M-14-70V66", CREAM, 2, 1) + line("M-14-72Q30 0-14 68", WOOD, 7, 3)
     mantle = trim(poly("88,166 168,166 174,200 152,194 142,212 128,198 114,212 104,194 82,200", 4), MOSS)
-    head = twigs + hood(dark(MOSS)) + solid(SKULL, TAN, EDGE, 7) + nose(TAN) + eyes() + smile() + paint + fringe(CHESTNUT)
+    head = (twigs + hood(dark(MOSS)) + solid(SKULL, TAN, EDGE, 7) + nose(TAN) + eyes() + smile() + paint
+            + fringe(CHESTNUT))
     return Figure(head + peak + feather(170, 76, LEAF, 60, 0.5), cape(MOSS) + legs(PINE) + torso(EARTH) + belt(COAL),
                   MOSS, TAN, mantle + dot(128, 188, 6, GOLD, 2.5), holds_right=in_hand(bow, lean=14))
 
