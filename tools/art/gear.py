@@ -1,196 +1,246 @@
-"""Weapons, tools and armour. Each takes a colour and a rank from 0 to 5 that sets its cut and ornament."""
+"""Weapons, tools and armour. A tier gives a whole set its colours, its cut and its ornament."""
 
-from kit import BARK, CORAL, CREAM, GOLD, INK, IRON, SKY, STRAW, WOOD, dark, light, symmetric
+from dataclasses import dataclass
+from typing import Callable
+
+import props
+from kit import (AMBER, BARK, BLUE, COPPER, CORAL, CREAM, GOLD, ICE, INK, IRON, LEAF, PINE, SKY, STEEL, STONE, STRAW,
+                 TEAL, WOOD, dark, symmetric, turn)
 from pen import box, disc, polygon, star
 
-BLADES = (
-    "M64 4 Q51 8 51 24 L53 92 64 92",
-    "M64 -2 L48 16 53 32 46 44 52 58 47 72 53 92 64 92",
-    "M64 -6 L51 14 51 92 64 92",
-    "M64 -8 C40 20 44 44 56 70 L52 92 64 92",
-    "M64 -8 L43 20 52 62 44 72 54 92 64 92",
-    "M64 -10 L46 14 50 28 39 30 50 48 40 52 52 70 52 92 64 92",
-)
-GUARDS = (
-    "M64 86 L46 86 Q39 92 46 98 L64 98",
-    "M64 85 L42 83 39 98 64 100",
-    "M64 86 L38 86 Q30 92 38 98 L64 98",
-    "M64 85 Q46 90 38 78 Q26 84 34 94 Q44 102 64 100",
-    "M64 82 L48 86 30 76 36 98 64 102",
-    "M64 82 Q44 90 28 68 L26 86 34 89 32 98 64 103",
-)
-PICK_HEADS = (
-    "M64 16 Q36 16 20 38 Q18 46 28 44 Q44 36 64 38",
-    "M64 12 L42 14 24 26 12 48 38 38 64 40",
-    "M64 14 Q24 14 8 52 Q34 34 64 38",
-    "M64 12 C28 6 4 34 10 60 Q28 32 64 39",
-    "M64 10 L44 16 34 10 16 30 6 58 36 38 64 42",
-    "M64 12 L48 14 38 4 32 18 18 16 18 30 Q6 44 8 64 Q24 40 40 42 L44 50 64 40",
-)
-HELMETS = (
-    "M64 24 C30 24 18 50 19 78 L64 78",
-    "M64 22 L38 28 20 52 18 78 64 78",
-    "M64 20 C30 20 18 46 19 78 L64 78",
-    "M64 14 C52 30 18 34 19 78 L64 78",
-    "M64 20 L30 34 19 78 64 78",
-    "M64 22 C30 22 20 46 19 78 L64 78",
-)
-SHIELDS = (
-    "M64 14 C-2 14 -2 114 64 114",
-    "M64 10 L34 14 18 36 18 92 36 114 64 118",
-    "M64 14 L18 14 C14 70 30 102 64 120",
-    "M64 8 Q42 26 16 22 C12 70 30 102 64 121",
-    "M64 6 L44 20 14 16 24 52 16 76 64 122",
-    "M64 4 L48 22 Q26 26 12 10 Q8 44 22 56 L12 70 Q34 104 64 124",
-)
+SUNSTEEL, NIGHTIRON, DIAMOND, COBALT, MINT = "#F55F3C", "#5F54AC", "#E2D8FF", "#3F6FE8", "#7FF0C8"
 
 
-def _jewel(pen, x, y, rank, colour, size=8):
-    """The better ranks carry a stone; the plain ones only a rivet."""
-    if rank >= 4:
-        pen.solid(star(x, y, size * 1.5, size, 4, 1), colour, 2)
-    elif rank == 3:
-        pen.solid(disc(x, y, size), colour, 2)
-    elif rank:
-        pen.dot(x, y, 3)
+# Emblems, each about 100 units across.
 
 
-def sword(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
+def twine(pen, colour):
+    pen.tube("M30 30 L98 98 M98 30 L30 98", colour, 16)
+
+
+def rivet(pen, colour):
+    pen.solid(disc(64, 64, 34), colour, 10)
+
+
+def stud(pen, colour):
+    pen.solid(box(32, 32, 64, 64), colour, 12)
+
+
+def facet(pen, colour):
+    pen.solid(polygon("64 4 106 64 64 124 22 64"), colour, 18)
+
+
+def sun_boss(pen, colour):
+    pen.solid(star(64, 64, 64, 40, 8), colour, 0)
+    pen.dot(64, 64, 26, CREAM)
+
+
+def rune(pen, colour):
+    pen.solid(disc(64, 64, 52), colour, 0)
+    pen.line("M44 84 L64 38 84 84 M64 70 L64 92", PINE, 13)
+
+
+@dataclass(frozen=True)
+class Tier:
+    """Outlines are the left halves of symmetric shapes."""
+
+    colour: str
+    trim: str
+    accent: str
+    emblem: Callable
+    blade: str
+    guard: str
+    pick: str
+    dome: str = "M64 24 C30 24 18 50 19 78 L64 78"
+    flourish: str = ""  # grows up and left from (64, 64): on temples, shoulders, hips and heels
+    shines: bool = False
+
+    def badge(self, pen, x, y, size):
+        pen.put(self.emblem, x, y, size / 100, colour=self.accent)
+
+    def adorn(self, pen, x, y, scale, turn=0):
+        if self.flourish:
+            with pen.placed(x, y, scale, turn):
+                pen.solid(self.flourish, self.accent, 5)
+
+
+TIERS = {
+    "wooden": Tier(
+        STRAW, WOOD, CREAM, twine, "M64 2 Q48 6 48 26 L51 92 64 92", "M64 84 L44 84 Q35 92 44 100 L64 100",
+        "M64 14 Q34 14 18 38 Q16 49 28 47 Q44 38 64 41"),
+    "stone": Tier(
+        STONE, BARK, WOOD, twine, "M64 -3 L45 16 50 32 42 44 49 58 44 72 52 92 64 92", "M64 84 L42 82 39 99 64 101",
+        "M64 10 L42 11 36 19 22 24 11 51 38 42 64 44"),
+    "copper": Tier(
+        COPPER, dark(COPPER), TEAL, rivet, "M64 -5 C34 20 42 46 54 70 L50 92 64 92",
+        "M64 82 Q38 80 34 94 Q44 104 64 101", "M64 12 Q20 10 10 46 Q12 56 22 50 Q40 38 64 41"),
+    "iron": Tier(
+        IRON, STEEL, IRON, stud, "M64 -7 L48 14 48 92 64 92", "M64 84 L33 84 33 99 64 99",
+        "M64 11 Q22 11 7 55 Q34 37 64 41", "M64 22 L36 24 21 46 19 78 64 78"),
+    "gold": Tier(
+        GOLD, AMBER, LEAF, props.leaf, "M64 -8 Q42 10 48 34 Q54 56 45 72 L52 92 64 92",
+        "M64 84 Q46 90 41 76 Q24 76 30 92 Q42 104 64 101", "M64 10 C24 4 2 34 10 62 Q14 46 26 48 Q34 34 64 41",
+        "M64 12 C52 30 18 32 19 78 L64 78", "M66 70 Q40 72 34 50 Q46 48 52 54 Q40 38 50 22 Q72 36 66 70"),
+    "cobalt": Tier(
+        COBALT, ICE, SKY, props.drop,
+        "M64 -8 Q44 8 44 26 Q54 30 50 38 Q42 42 43 52 Q54 56 50 64 Q42 70 50 92 L64 92",
+        "M64 83 L46 84 26 74 Q34 86 26 94 Q38 96 40 105 L64 100",
+        "M64 12 Q50 14 40 4 Q38 16 32 18 Q8 30 8 60 Q18 46 28 48 Q34 38 64 42",
+        flourish="M66 76 L30 70 Q42 60 28 46 Q44 46 40 26 Q62 34 70 56"),
+    "diamond": Tier(
+        DIAMOND, "#A98CF0", ICE, facet, "M64 -9 L40 20 50 58 40 54 50 92 64 92", "M64 80 L48 86 28 72 34 99 64 104",
+        "M64 8 L44 14 32 7 15 28 6 60 26 44 32 56 40 42 64 44", "M64 12 L50 28 30 34 19 78 64 78",
+        "M64 76 L30 60 48 54 32 26 54 40 58 18 72 56", True),
+    "sunsteel": Tier(
+        SUNSTEEL, GOLD, GOLD, sun_boss, "M64 -10 Q48 6 49 26 L39 16 Q38 40 49 48 L37 42 Q38 66 51 72 L51 92 64 92",
+        "M64 82 Q42 90 30 68 Q20 86 34 92 L30 101 64 103",
+        "M64 12 Q44 14 38 0 Q30 10 32 18 Q22 20 16 12 Q12 24 17 31 Q4 44 8 64 Q26 40 64 44",
+        "M64 6 Q60 24 50 26 L44 16 Q18 44 19 78 L64 78",
+        "M64 76 Q32 74 30 46 Q38 54 45 52 Q34 34 48 16 Q50 34 62 40 Q74 52 64 76", True),
+    "nightiron": Tier(
+        NIGHTIRON, "#7A62D0", "#D9A0FF", props.crescent, "M64 -10 L40 14 Q56 28 42 44 Q54 60 50 92 L64 92",
+        "M64 82 Q38 90 32 62 Q14 96 48 101 L64 105", "M64 10 Q42 16 30 0 Q26 12 30 20 Q0 36 12 68 Q22 38 64 44",
+        "M64 18 Q40 20 30 36 L14 78 64 78", "M64 74 C28 70 26 36 46 16 C42 40 54 48 70 50", True),
+    "moonlit": Tier(
+        "#DDE8F2", MINT, MINT, rune, "M64 -10 Q44 14 47 40 L53 76 46 92 64 92",
+        "M64 84 Q46 84 26 68 Q22 80 32 85 Q26 94 40 95 Q40 105 64 102",
+        "M64 12 Q18 8 5 56 Q16 56 22 46 Q30 52 38 42 Q48 48 64 40", "M64 16 C34 24 18 46 19 78 L64 78",
+        "M66 74 Q44 80 40 64 Q28 58 34 48 Q22 36 30 22 Q64 34 70 58", True),
+}
+
+
+def sword(pen, tier=TIERS["iron"]):
     with pen.placed(turn=45):
-        pen.tube("M64 98 L64 120", BARK, 9)
-        pen.solid(star(64, 125, 12, 8, 4) if rank >= 4 else disc(64, 124, 8), trim, 3)
-        pen.solid(symmetric(BLADES[rank]), colour, 6)
-        pen.line("M64 22 L64 80", dark(colour), 4)
-        pen.solid(symmetric(GUARDS[rank]), trim, 4)
-        _jewel(pen, 64, 92, rank, jewel, 7)
-    if rank >= 4:
-        pen.glint(40, 28, 12)
+        pen.tube("M64 98 L64 120", BARK, 11)
+        pen.solid(star(64, 126, 14, 9, 4) if tier.shines else disc(64, 124, 9), tier.trim, 3)
+        pen.solid(symmetric(tier.blade), tier.colour, 7)
+        pen.line("M64 20 L64 80", tier.trim if tier.shines else dark(tier.colour), 5)
+        pen.solid(symmetric(tier.guard), tier.trim, 4)
+        tier.badge(pen, 64, 91, 22)
+    if tier.shines:
+        pen.glint(36, 26, 12)
 
 
-def pickaxe(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    with pen.placed(61, 67, turn=40):
-        pen.tube("M64 12 L64 118", WOOD if rank < 4 else BARK, 11)
-        if rank >= 2:
-            pen.solid(box(55, 96, 18, 26), trim, 3)
-            pen.line("M56 105 L72 103 M56 114 L72 112", width=3)
-        pen.solid(symmetric(PICK_HEADS[rank]), colour, 6)
-        if rank < 2:
-            pen.tube("M55 16 L73 38 M73 16 L55 38", STRAW, 3)
-        else:
-            pen.solid(box(52, 10, 24, 34), trim, 4)
-            _jewel(pen, 64, 27, rank, jewel, 7)
-    if rank >= 4:
-        pen.glint(76, 106, 11)
-
-
-def bow(pen, colour=WOOD, rank=2, trim=CORAL, jewel=SKY):
-    with pen.placed(turn=45):
-        pen.tube("M10 74 L64 92 118 74", CREAM, 1.5)
-        for _ in pen.both_sides():
-            if rank >= 4:
-                pen.solid(polygon("48 40 30 22 30 36 14 34 22 58"), trim, 3)
-            limb = "M64 36 Q28 34 20 60 Q16 76 2 68 Q8 84 22 76 Q30 50 64 52" if rank >= 3 else \
-                "M64 36 Q22 36 6 74 Q8 82 15 77 Q30 50 64 51"
-            pen.solid(limb, colour, 4)
-            if rank % 2:
-                pen.tube("M33 42 L39 54", trim, 4)
-            pen.solid(polygon("64 92 52 102 52 118 64 110"), trim, 2)
-        pen.solid(box(52, 33, 24, 22), trim, 3)
-        pen.tube("M64 20 L64 110", STRAW, 4)
-        pen.solid(polygon("64 -2 78 26 64 21 50 26"), jewel if rank >= 3 else IRON, 3)
-
-
-def helmet(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    for _ in pen.both_sides():
-        if rank == 4:
-            pen.solid(polygon("30 66 8 50 6 16 20 30 24 18 40 44"), light(colour), 4)
-        if rank == 5:
-            pen.solid("M28 62 C0 54 2 22 20 8 C16 30 28 36 40 38", trim, 4)
-        pen.solid(polygon("20 70 42 70 44 112 22 100" if rank >= 2 else "22 70 40 70 38 100 24 98", 8), colour, 5)
-    if rank == 3:
-        pen.solid("M62 24 C56 0 92 0 102 22 Q80 14 68 30", jewel, 4)
-    pen.solid(symmetric(HELMETS[rank]), colour, 10)
-    if rank == 5:
-        pen.solid(polygon("64 6 76 30 70 66 58 66 52 30"), trim, 3)
-    pen.solid(box(13, 66, 102, 16, 8), trim, 3)
-    # Every helmet is a miner's: it carries a lamp.
-    pen.solid(star(64, 60, 24, 17, 6) if rank >= 4 else disc(64, 60, 17), trim, 3)
-    pen.solid(disc(64, 60, 9), jewel if rank >= 4 else "#FFF3B0", 0)
-
-
-def cuirass(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    if rank >= 2:
-        pen.solid(symmetric("M64 92 L34 92 26 114 64 120"), dark(colour), 4)
-    pen.solid(symmetric("M64 34 Q52 32 48 16 L28 22 Q34 50 25 58 Q36 84 32 106 L64 108"), colour, 9)
-    pen.line("M64 38 L64 90" if rank < 2 else "M38 68 Q54 76 64 64 Q74 76 90 68", dark(dark(colour)))
-    if rank < 2:
-        pen.line("M56 48 L72 56 M72 48 L56 56 M56 66 L72 74 M72 66 L56 74", CREAM, 3.5)
-    for _ in pen.both_sides():
-        if rank >= 4:
-            pen.solid(polygon("14 36 6 8 32 22", 2), trim, 3)
-        if rank in (3, 5):
-            pen.solid(box(9, 42, 23, 24, 9), trim, 3)
-        if rank:
-            pen.solid("M40 19 C16 14 6 34 7 52 Q34 52 40 19" if rank > 1 else polygon("38 18 16 24 9 48 32 48"),
-                      colour, 5)
-    pen.solid(box(30, 88, 68, 12, 4), BARK, 2)
-    pen.solid(box(55, 85, 18, 18, 4), trim, 3)
-    if rank >= 3:
-        _jewel(pen, 64, 53, rank, jewel, 9)
-
-
-def greaves(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    pen.solid(symmetric("M64 22 L32 22 Q22 60 24 112 L55 112 Q56 70 64 58"), colour, 8)
-    for _ in pen.both_sides():
-        pen.solid(box(20, 104, 39, 14, 5), trim if rank >= 3 else dark(colour), 3)
-        if rank >= 3:
-            pen.solid(polygon("32 24 52 28 44 52 14 58" if rank < 5 else "32 24 54 28 46 50 6 64 18 44 10 36"),
-                      trim, 3)
-        if rank >= 2:
-            pen.solid(star(40, 78, 19, 13, 4) if rank >= 4 else disc(40, 77, 13), light(colour), 3)
-            _jewel(pen, 40, 78, min(rank, 3), jewel, 5)
-        elif rank:
-            pen.solid(box(29, 66, 21, 22, 4), light(colour), 0)
-    pen.solid(box(28, 12, 72, 16, 5), BARK, 3)
-    pen.solid(box(54, 9, 20, 22, 5), trim, 3)
-
-
-def _boot(pen, colour, rank, trim, jewel):
-    top = 44 - 5 * min(rank, 4)
-    toe = "Q100 84 112 70 Q116 96 100 104" if rank in (3, 5) else "C98 78 106 88 104 104"
-    pen.solid(f"M34 {top} L74 {top} 73 76 {toe} L32 104", colour, 8)
-    if rank in (2, 4):
-        pen.solid("M82 104 Q78 88 86 79 Q106 84 105 104", trim, 3)
-    pen.solid(box(29, 100, 78, 12, 5), BARK, 2)
-    pen.solid(box(28, top - 8, 52, 17), trim, 3)
-    if rank >= 4:
-        pen.solid(polygon("50 82 24 78 10 48 28 56 30 46 50 64"), CREAM if rank == 4 else trim, 3)
-    if rank < 3:
-        pen.line("M60 64 L72 64 M60 74 L72 74", INK if rank else CREAM)
-    _jewel(pen, 50, 74, rank, jewel, 6)
-
-
-def boots(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    for x, y, tone in ((76, 53, dark(colour)), (56, 70, colour)):
-        with pen.placed(x, y, 0.94):
-            _boot(pen, tone, rank, trim, jewel)
-
-
-def shield(pen, colour=IRON, rank=2, trim=GOLD, jewel=CORAL):
-    pen.solid(symmetric(SHIELDS[rank]), trim, 5)
-    with pen.placed(scale=0.74):
-        pen.solid(symmetric(SHIELDS[rank]), colour, 11)
-    if rank < 2:
-        pen.line("M50 32 L50 96 M78 32 L78 96", dark(colour))
-    if rank < 3:
-        pen.solid(disc(64, 62, 13), trim, 4)
-    else:
-        _jewel(pen, 64, 62, rank, jewel, 13)
-
-
-def hammer(pen, colour=IRON):
+def pickaxe(pen, tier=TIERS["iron"]):
     with pen.placed(60, 68, turn=40):
-        pen.tube("M64 10 L64 118", WOOD, 12)
-        pen.solid(box(30, 16, 68, 34), colour, 7)
+        pen.tube("M64 10 L64 118", BARK if tier.shines else WOOD, 13)
+        if tier.flourish:
+            pen.solid(box(54, 96, 20, 28), tier.trim, 3)
+            pen.line("M55 106 L73 104 M55 115 L73 113", width=3)
+        pen.solid(symmetric(tier.pick), tier.colour, 7)
+        pen.solid(box(51, 9, 26, 38), tier.trim, 4)
+        tier.badge(pen, 64, 28, 24)
+    if tier.shines:
+        pen.glint(66, 108, 11)
+
+
+def helmet(pen, tier=TIERS["iron"]):
+    for _ in pen.both_sides():
+        tier.adorn(pen, 34, 54, 0.85)
+        cheek = "20 70 44 70 48 118 22 100" if tier.shines else "21 70 42 70 42 108 23 102"
+        pen.solid(polygon(cheek, 8), tier.colour, 5)
+    pen.solid(symmetric(tier.dome), tier.colour, 10)
+    pen.solid(box(13, 66, 102, 16, 8), tier.trim, 3)
+    # Every helmet is a miner's: it carries a lamp.
+    pen.solid(disc(64, 60, 21), tier.trim, 3)
+    pen.dot(64, 60, 15, INK if tier.emblem is props.crescent else "#FFF3B0")
+    tier.badge(pen, 64, 60, 26)
+
+
+def cuirass(pen, tier=TIERS["iron"]):
+    hem = "M64 92 L34 92 22 118 46 112 64 123" if tier.shines else "M64 92 L34 92 28 114 64 118"
+    pen.solid(symmetric(hem), dark(tier.colour), 4)
+    pen.solid(symmetric("M64 38 Q52 36 48 20 L28 26 Q34 50 25 58 Q36 80 33 96 L64 96"), tier.colour, 9)
+    pen.line("M35 72 L64 80 93 72", dark(dark(tier.colour)))
+    for _ in pen.both_sides():
+        tier.adorn(pen, 28, 34, 0.62)
+        shoulder = polygon("42 24 9 26 7 56 34 52") if tier.emblem in (stud, facet) else \
+            "M42 24 C16 18 6 38 7 57 Q36 57 42 24"
+        pen.solid(shoulder, tier.colour, 5)
+        pen.dot(23, 40, 3.5, tier.trim)
+    pen.solid(box(30, 88, 68, 12, 4), BARK, 2)
+    pen.solid(box(55, 85, 18, 18, 4), tier.trim, 3)
+    tier.badge(pen, 64, 56, 28)
+
+
+def greaves(pen, tier=TIERS["iron"]):
+    for _ in pen.both_sides():
+        tier.adorn(pen, 30, 78, 0.68, -8)
+    pen.solid(symmetric("M64 22 L32 22 Q22 60 24 112 L55 112 Q56 70 64 58"), tier.colour, 8)
+    for _ in pen.both_sides():
+        pen.solid(box(20, 104, 39, 14, 5), tier.trim, 3)
+        if tier.shines:
+            pen.solid(polygon("32 24 56 28 46 50 20 52"), tier.trim, 3)
+        tier.badge(pen, 41, 77, 26)
+    pen.solid(box(28, 12, 72, 16, 5), BARK, 3)
+    pen.solid(box(54, 9, 20, 22, 5), tier.trim, 3)
+
+
+def _boot(pen, tier):
+    top = 26 if tier.flourish else 36
+    toe = "Q100 84 112 70 Q116 96 100 104" if tier.shines else "C98 78 106 88 104 104"
+    tier.adorn(pen, 38, 76, 0.72, -10)
+    pen.solid(f"M34 {top} L74 {top} 73 76 {toe} L32 104", tier.colour, 8)
+    pen.line("M84 84 Q78 92 81 102", dark(dark(tier.colour)))
+    pen.solid(box(29, 100, 78, 12, 5), BARK, 2)
+    pen.solid(box(28, top - 8, 52, 17), tier.trim, 3)
+    tier.badge(pen, 53, 70, 26)
+
+
+def boots(pen, tier=TIERS["iron"]):
+    pen.put(_boot, 75, 52, 0.92, tier=tier)
+    pen.put(_boot, 56, 73, 0.92, tier=tier)
+
+
+def shield(pen):
+    outline = symmetric("M64 8 Q42 24 16 20 C12 70 30 102 64 121")
+    pen.solid(outline, GOLD, 5)
+    with pen.placed(scale=0.74):
+        pen.solid(outline, SKY, 11)
+    pen.solid(disc(64, 62, 13), GOLD, 4)
+
+
+def hammer(pen):
+    with pen.placed(60, 68, turn=40):
+        pen.tube("M64 10 L64 118", WOOD, 13)
+        pen.solid(box(30, 16, 68, 34), IRON, 7)
         for _ in pen.both_sides():
-            pen.solid(box(24, 12, 16, 42), colour, 4)
+            pen.solid(box(24, 12, 16, 42), IRON, 4)
+
+
+def arrow(pen):
+    with pen.placed(turn=45):
+        for _ in pen.both_sides():
+            pen.solid(polygon("64 84 46 100 46 128 64 114"), BLUE, 3)
+        pen.tube("M64 24 L64 118", STRAW, 7)
+        pen.solid(polygon("64 -6 85 36 64 28 43 36"), STEEL, 5)
+
+
+BOW_LIMBS = {
+    "branch": "M64 32 Q20 32 4 74 Q6 84 16 79 Q30 52 64 52",
+    "recurve": "M64 34 Q26 30 19 60 Q16 74 2 66 Q6 88 24 77 Q32 50 64 52",
+    "horn": "M64 32 C20 18 0 50 8 74 Q16 88 28 76 Q18 74 22 64 Q32 46 64 54",
+    "ice": "M64 34 L44 32 30 18 28 38 10 36 15 54 3 82 32 56 64 52",
+}
+
+
+def bow(pen, limb="branch", colour=WOOD, grip=CORAL):
+    with pen.placed(turn=45):
+        pen.tube("M12 76 L64 92 116 76", CREAM, 2)
+        for _ in pen.both_sides():
+            pen.solid(BOW_LIMBS[limb], colour, 4)
+            pen.line("M36 40 L42 49 M25 47 L31 54", dark(dark(colour)), 3)
+            pen.solid(polygon("64 92 51 102 51 120 64 111"), grip, 2)
+        pen.solid(box(50, 30, 28, 26), grip, 3)
+        pen.tube("M64 20 L64 110", STRAW, 5)
+        pen.solid(polygon("64 -5 79 25 64 20 49 25"), IRON, 3)
+
+
+def crossbow(pen):
+    with pen.placed(turn=45):
+        pen.tube("M14 60 L64 80 114 60", CREAM, 2)
+        pen.solid(symmetric("M64 16 L55 16 54 90 48 124 64 128"), WOOD, 5)
+        pen.solid(symmetric("M64 24 Q36 22 24 32 L14 26 16 40 6 66 Q30 42 64 44"), SUNSTEEL, 5)
+        pen.tube("M64 14 L64 78", STRAW, 4)
+        pen.solid(polygon("64 -6 77 20 51 20"), GOLD, 3)
+        pen.put(props.cog, 64, 92, 0.36, colour=GOLD)

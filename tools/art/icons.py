@@ -1,6 +1,7 @@
 """Icons: currencies, stations, controls and the faint pictures of empty slots."""
 
 import re
+from dataclasses import replace
 from functools import partial
 
 import gear
@@ -11,6 +12,7 @@ from pen import arc, box, disc, polygon, save_all, star
 
 SLOT_BODY = "#9A92AC"
 SLOT_LINE = "#756C8C"
+EVERYDAY = replace(gear.TIERS["iron"], colour="#D5E2F2", trim=GOLD, accent=CORAL, emblem=gear.rivet)
 
 
 def experience(pen):
@@ -58,8 +60,8 @@ def badge(colour, stroke, dot_y, ink=CREAM):
     return drawing
 
 
-def turned_arrow(turn):
-    return lambda pen: pen.put(props.arrow, turn=turn)
+def turned_arrow(angle):
+    return lambda pen: pen.put(props.arrow, turn=angle)
 
 
 def speaker(pen):
@@ -82,7 +84,7 @@ def sun(pen):
 
 
 def moon(pen):
-    pen.solid("M58 12 C-4 26 0 116 66 116 Q100 114 114 80 C66 98 36 54 58 12", "#FFE9A6", 10)
+    props.crescent(pen, "#FFE9A6")
     pen.glint(92, 38, 19, light(SKY))
 
 
@@ -201,15 +203,6 @@ def mine(pen):
         pen.dot(x, 104, 5, IRON)
 
 
-def tnt(pen):
-    pen.tube("M62 42 Q62 14 92 22", PARCHMENT, 4)
-    with pen.placed(58, 76, turn=12):
-        for x, y in ((22, 32), (78, 32), (50, 26)):
-            pen.solid(box(x, y, 28, 74, 9), CORAL, 6)
-        pen.solid(box(19, 58, 90, 16, 4), BARK, 3)
-    pen.solid(star(101, 22, 19, 9, 7, 1), GOLD, 0)
-
-
 def village(pen):
     pen.solid(box(84, 16, 18, 34, 3), STONE, 4)
     pen.solid(polygon("22 58 64 24 106 58 106 117 22 117", 6), PARCHMENT)
@@ -244,8 +237,8 @@ def collection(pen):
 
 
 def card(pen):
-    for x, turn, colour in ((48, -14, SKY), (76, 10, VIOLET)):
-        with pen.placed(x, 64, turn=turn):
+    for x, angle, colour in ((48, -14, SKY), (76, 10, VIOLET)):
+        with pen.placed(x, 64, turn=angle):
             pen.solid(box(30, 16, 68, 96, 10), CREAM, 0)
             pen.fill(box(37, 23, 54, 82), colour)
             pen.put(props.gold_star, scale=0.38)
@@ -365,9 +358,10 @@ ICONS = {
     "workbench": workbench, "furnace": furnace, "brewing": brewing, "enchanting": enchanting,
     "furnace_premium": partial(premium, drawing=partial(furnace, colour=VIOLET)),
     "brewing_premium": partial(premium, drawing=partial(brewing, colour=GOLD, brew=PINK)),
-    "mine": mine, "tnt": tnt, "village": village, "quarry": quarry, "market": market,
+    "mine": mine, "tnt": props.keg, "village": village, "quarry": quarry, "market": market,
     "collection": collection, "card": card, "shop": shop, "store": store, "skin": skin,
-    "sword": gear.sword, "bow": gear.bow, "pickaxe": gear.pickaxe, "hammer": gear.hammer, "shield": gear.shield,
+    "sword": partial(gear.sword, tier=EVERYDAY), "pickaxe": partial(gear.pickaxe, tier=EVERYDAY),
+    "bow": gear.bow, "hammer": gear.hammer, "shield": gear.shield,
     "auto_tap": auto_tap, "monster": monster, "flame": props.flame, "bubbles": bubbles,
     "potion": props.round_flask, "crown": props.crown,
     "sell": sell, "wrench": wrench, "spinner": spinner, "logo": logo,

@@ -1,7 +1,7 @@
 """Small things that icons, items and store pictures all draw, each filling a 128-unit square."""
 
-from kit import (AMBER, BARK, COPPER, CORAL, CREAM, EMERALD, GOLD, ICE, INK, IRON, PARCHMENT, PINK, SKY, STEEL, STRAW,
-                 VIOLET, WOOD, dark, light, path, polar, symmetric)
+from kit import (AMBER, BARK, COPPER, CORAL, CREAM, EMERALD, GOLD, ICE, INK, IRON, LEAF, PARCHMENT, PINK, SKY, STEEL,
+                 STRAW, VIOLET, WOOD, dark, light, path, polar, symmetric, turn)
 from pen import arc, box, disc, polygon, star
 
 
@@ -146,7 +146,52 @@ def note(pen, colour=CREAM):
 
 
 def cog(pen, colour=IRON):
-    corners = [polar(64, 64, radius, tooth + turn) for tooth in range(0, 360, 45)
-               for radius, turn in ((42, -15), (56, -9), (56, 9), (42, 15))]
+    corners = [polar(64, 64, radius, tooth + offset) for tooth in range(0, 360, 45)
+               for radius, offset in ((42, -15), (56, -9), (56, 9), (42, 15))]
     pen.solid(polygon(corners), colour, 7)
     pen.solid(disc(64, 64, 18), dark(dark(colour)), 0)
+
+
+def leaf(pen, colour=LEAF):
+    pen.solid("M64 6 C118 44 108 100 64 118 C20 100 10 44 64 6", colour, 10)
+    pen.line("M64 48 L64 112", dark(colour), 8)
+
+
+def drop(pen, colour=SKY):
+    pen.solid(symmetric("M64 6 C50 36 22 54 22 80 C22 106 44 119 64 119"), colour, 10)
+
+
+def crescent(pen, colour=CREAM):
+    pen.solid("M58 12 C-4 26 0 116 66 116 Q100 114 114 80 C66 98 36 54 58 12", colour, 10)
+
+
+def snowflake(pen, colour=ICE):
+    arms = ("M64 64 L64 14", "M50 22 L64 36 78 22")
+    pen.tube("".join("M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in turn(arm, angle))
+                     for angle in range(0, 360, 60) for arm in arms), colour, 9)
+    pen.solid(star(64, 64, 19, 16, 3), SKY, 4)
+
+
+def keg(pen):
+    pen.tube("M62 36 Q62 10 90 18", PARCHMENT, 4)
+    pen.solid(symmetric("M62 34 L32 34 Q8 76 32 118 L62 118", 62), CORAL, 10)
+    pen.tube("M25 51 Q62 58 99 51 M25 101 Q62 108 99 101", STEEL, 6)
+    pen.solid(disc(62, 35, 30, 8), WOOD, 0)
+    pen.fill(star(62, 79, 17, 8, 7, 1), CREAM)
+    pen.solid(star(99, 21, 18, 9, 7, 1), GOLD, 0)
+
+
+def ingot(pen, colour=IRON, stamp=None):
+    body = polygon("10 70 80 26 108 36 122 66 48 110 6 94", 6)
+    pen.fill(body, colour)
+    pen.fill("M12 69 L80 27 107 37 42 79", light(colour))
+    pen.fill("M42 79 L107 37 121 66 48 109", dark(colour))
+    pen.line("M24 69 L42 75 60 64", CREAM, 3)
+    pen.line(body + body[:1])
+    if stamp:
+        pen.put(stamp, 72, 62, 0.36)
+
+
+def spiral(x, y, radius, turns=2):
+    steps = round(turns * 24)
+    return [polar(x, y, radius * step / steps, step * 15) for step in range(steps + 1)]
