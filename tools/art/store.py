@@ -20,9 +20,9 @@ MOONLIT, NIGHTIRON = gear.TIERS["moonlit"], gear.TIERS["nightiron"]
 
 def staged(pen, scene, halo):
     pen.markup += [kit.glow(96, 96, 96, halo, 0.55), kit.shadow(96, 172, 74, 11)]
+    pen.glint(14, 18, 9)
+    pen.glint(180, 62, 7)
     scene(pen)
-    pen.glint(20, 34, 11)
-    pen.glint(174, 22, 8)
 
 
 def gems(pen, *rows, size=0.36):
@@ -91,8 +91,10 @@ def royal_treasury(pen):
 
 
 def banner_off(pen):
-    pen.tube("M96 130 L96 166 M70 168 L122 168", STEEL, 10)
-    pen.put(icons.no_ads, 96, 88, 1.3)
+    pen.tube("M92 130 L92 166 M66 168 L118 168", STEEL, 10)
+    pen.put(icons.video, 92, 82, 1.3)
+    pen.solid(disc(146, 132, 33), CORAL)
+    pen.line("M133 119 L159 145 M159 119 L133 145", CREAM, 9)
 
 
 def chest_with(pen, kind, behind=(), left=None, right=None):
@@ -100,19 +102,19 @@ def chest_with(pen, kind, behind=(), left=None, right=None):
     for drawing, x, y, size, angle in behind:
         pen.put(drawing, x, y, size, angle)
     pen.markup.append(kit.group(chests.shut(chests.kinds()[kind]), 26, 42, 1.1))
-    for drawing, x, angle in ((left, 31, -12), (right, 161, 12)):
+    for drawing, x, angle in ((left, 35, -12), (right, 157, 12)):
         if drawing:
             pen.put(drawing, x, 153, 0.46, angle)
 
 
-def crossed(tier, y=62, size=0.9, spread=32):
-    return ((partial(gear.pickaxe, tier=tier), 96 - spread, y, size, -80),
-            (partial(gear.sword, tier=tier), 96 + spread, y, size, -5))
+def crossed(tier):
+    return ((partial(gear.pickaxe, tier=tier), 64, 64, 0.86, -80),
+            (partial(gear.sword, tier=tier), 128, 64, 0.86, -5))
 
 
 def sword_pickaxe(pen):
-    for placement in crossed(MOONLIT, 98, 1.32, 0):
-        pen.put(*placement)
+    pen.put(gear.pickaxe, 78, 94, 1.12, -72, tier=MOONLIT)
+    pen.put(gear.sword, 122, 104, 1.12, -18, tier=MOONLIT)
 
 
 def full_armor(pen):
@@ -177,8 +179,8 @@ def island(pen):
 
 def fern_headland(pen):
     island(pen)
-    pen.solid(polygon("84 112 94 52 122 34 146 64 152 112", 12), STONE, 12)
-    pen.solid("M90 60 Q96 30 124 30 Q142 38 148 66 Q134 72 128 58 Q118 70 108 58 Q100 68 90 60", LEAF, 4)
+    pen.solid(polygon("62 112 78 62 102 30 122 60 136 48 158 114", 5), STONE, 12)
+    pen.line("M104 50 L110 72 102 86 M134 70 L138 88", dark(STONE))
     for x, y, reach in ((66, 114, 30), (126, 126, 17)):
         for angle in (-70, 70, -35, 35, 0):
             pen.put(props.leaf, *polar(x, y, reach, angle - 90), reach / 80, angle, colour=PINE)
@@ -227,7 +229,7 @@ SCENES = {
                                   potions.POTIONS["haste_potion"], potions.POTIONS["hunter_potion"]), VIOLET),
     "craftsman_chest": (chest_scene("craftsman", [(gear.hammer, 136, 58, 0.75, -10), (props.cog, 50, 72, 0.5, 0)],
                                     materials.INGOTS["Gold Ingot"], materials.INGOTS["cobalt_ingot"]), AMBER),
-    "archery_chest": (chest_scene("archery", [(gear.crossbow, 76, 56, 0.85, -65)], materials.feather, gear.arrow),
+    "archery_chest": (chest_scene("archery", [(gear.crossbow, 76, 62, 0.8, -65)], materials.feather, gear.arrow),
                       LEAF),
     "mystery_chest": (chest_scene("mystery", (), props.coin, props.gem), VIOLET),
     "skin_chest": (chest_scene("skin", [(icons.skin, 70, 50, 0.66, -14)], None, props.crown), PINK),
