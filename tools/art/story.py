@@ -182,7 +182,7 @@ def nan_tallow_knows():
     chart = (part(rect(140, 36, 136, 150, 6), PARCHMENT) + flat(rect(149, 45, 118, 132, 4), NIGHT)
              + constellation(208, 116, 0.4)
              + "".join(dot(*polar(208, 122, 13, a), 2, CORAL) for a in range(0, 360, 36)))
-    stove = (line("M242 260V226Q242 214 256 214H290", STEEL, 16, 3.5) + trim(rect(208, 330, 12, 26, 3), COAL)
+    stove = (line("M242 260V226Q242 214 256 214H286", STEEL, 16, 3.5) + trim(rect(208, 330, 12, 26, 3), COAL)
              + trim(rect(262, 330, 12, 26, 3), COAL)
              + part(rect(200, 254, 82, 84, 22), COAL) + flat(rect(218, 280, 46, 42, 10), INK) + flame(240, 318, 0.55))
     nan = replace(nan_tallow(), holds_right=line("M196 232L262 296", WOOD, 6, 3))
