@@ -129,7 +129,7 @@ def draw():
     for piece in (box, box_random, slash, arrow_shot, mine_rock, mine_hole, explosion, finger, arrow):
         save(f"field/{piece.__name__}", piece())
     save("field/tile_light", tile("#E9D2A4", "#C9A877"))
-    save("field/tile_dark", tile("#3B3A5C", "#26253F"))
+    save("field/tile_dark", tile("#47466C", "#2B2A47"))
     save("field/spark", glow(64, 64, 52, GOLD, 0.7) + sparkle(64, 64, 60, light(GOLD)) + sparkle(64, 64, 40))
     save("field/star", solid(star(64, 68, 64, 32, 5, 10), GOLD, 5, 11) + dot(52, 54, 4.5, WHITE))
     save("field/glow", glow(64, 64, 64, "#FFF0BE", 1))

@@ -43,7 +43,8 @@ def mix(a, b, share=0.5):
 def _drift(colour, towards_hue, value, saturation):
     h, s, v = colorsys.rgb_to_hsv(*_channels(colour))
     gap = (towards_hue - h + 0.5) % 1 - 0.5
-    return _colour(colorsys.hsv_to_rgb((h + max(-0.02, min(0.02, gap))) % 1, min(1, s * saturation), min(1, v * value)))
+    hue = (h + max(-0.02, min(0.02, gap))) % 1
+    return _colour(colorsys.hsv_to_rgb(hue, min(1, s * saturation), min(1, v * value)))
 
 
 def light(colour):
