@@ -81,7 +81,7 @@ def _cliff(ledges, colour, flip):
     picture = ""
     for i, (top, reach) in enumerate(ledges):
         tone = mix(colour, "#B9808A", i % 2 * 0.3 + i * 0.04)
-        block = poly([(-80, top), (reach, top), (reach + 8, top + 90), (reach - 34, top + 190), (reach - 44, top + 420),
+        block = poly([(-80, top), (reach, top), (reach + 8, top + 90), (reach - 34, top + 190), (reach - 120, top + 420),
                       (-80, top + 420)], 26)
         marks = [rect(reach - 120, top + 62, 76, 22, 11), rect(reach - 170, top + 128, 96, 22, 11)]
         cap = rect(-80, top - 10, reach + 92, 38, 19)
@@ -98,7 +98,7 @@ def _cottage(x, y, size, tiles):
 def _village(top):
     """The roofs of the village, down the hill."""
     picture = solid(blob([(-500, top - 260), (540, top + 190), (1580, top - 260), (1580, 3200), (-500, 3200)]), LEAF, 6, 30)
-    picture += line(f"M560 {top + 96}Q420 {top + 200} 560 {top + 300}Q700 {top + 420} 500 2700", "#F2D49B", 70)
+    picture += line(f"M560 {top + 116}Q420 {top + 200} 560 {top + 300}Q700 {top + 420} 500 2700", "#F2D49B", 70)
     picture += large(pine(0, 0), 40, top + 40) + large(tree(0, 0), 1040, top + 50) + large(tree(0, 0), 290, top + 130, 1.3)
     homes = ((120, 130, 1.6, TILE), (860, 140, 1.6, BLUE), (260, 270, 1.8, TEAL), (760, 300, 1.8, TILE),
              (50, 420, 2.1, AMBER), (930, 450, 2.1, VIOLET), (300, 540, 2.2, TILE))
@@ -161,7 +161,7 @@ def mine():
     picture += solid(rect(-20, 400, 1120, 64, 14), timber, 6, 14)
     for x in (190, 890):
         picture += glow(x, 590, 330, AMBER, 0.3) + large(post(0, 0, 46, 1, COAL) + lantern(0, 12, 1.4), x, 560, 2)
-    gems = ((70, 1080, 1.6, SKY), (1016, 1320, 1.7, PINK), (64, 1620, 1.4, EMERALD), (110, 2130, 3.2, VIOLET),
+    gems = ((150, 376, 1.6, SKY), (920, 376, 1.9, PINK), (830, 380, 1.2, EMERALD), (110, 2130, 3.2, VIOLET),
             (230, 2180, 2, SKY), (1000, 2300, 2.8, EMERALD))
     picture += "".join(large(crystal(0, 0, 1, colour) + rock(-6, 14, 0.8, "#66527E"), x, y, size) for x, y, size, colour in gems)
     return picture + large(cart(0, 0, GOLD), 900, 2120, 3) + large(toadstool(0, 0, 1, TEAL), 130, 2380)

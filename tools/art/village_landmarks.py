@@ -3,13 +3,14 @@
 import math
 
 from village_farms import leaves
-from kit import (AMBER, BARK, BLUE, COAL, CORAL, CREAM, EARTH, EMERALD, GOLD, ICE, INK, IRON, LEAF, ORANGE, PINE, PINK,
-                 SAND, SKY, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, arc, circle, dark, dot, ellipse, flat,
+from kit import (AMBER, BARK, BLUE, COAL, CORAL, CREAM, EARTH, EMERALD, GOLD, ICE, INK, IRON, ORANGE, PINE, PINK, SAND,
+                 SKY, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, arc, circle, dark, dot, ellipse, flat,
                  glow, group, light, line, ngon, polar, poly, solid, sparkle, star)
-from village_parts import (FINE, GROUND, PALE, PANE, PLASTER, TILE, archway, awning, battlements, beam, box, chimney, column,
-                     cone, dome, door, hall, lawn, porthole, post, roof, slab, steps, tower, trestle, wall, window)
-from village_props import (banner, brazier, bush, cloud, crystal, fence, flag, flame, flower, hearth, ladder, lamp_post, lantern,
-                   placed, pool, rock, shield, toadstool)
+from village_parts import (FINE, GROUND, PALE, PANE, PLASTER, TILE, archway, awning, battlements, beam, box, chimney,
+                           column, cone, dome, door, hall, lawn, porthole, post, roof, slab, steps, tower, trestle,
+                           wall, window)
+from village_props import (banner, brazier, bush, cloud, crystal, fence, flag, flame, flower, hearth, ladder,
+                           lamp_post, lantern, placed, pool, rock, shield, toadstool)
 from village_town import anvil, sword
 
 LAST = 3
@@ -32,7 +33,8 @@ def lookout(stage):
     if stage < 2:
         picture += trestle(128, GROUND, 72, height, BIRCH) + ladder(74, 234, height, 16)
     else:
-        picture += tower(128, GROUND, 86, height, PALE) + door(128) + window(128, top + 52) + slab(128, top + 6, 96, 11, WOOD)
+        picture += (tower(128, GROUND, 86, height, PALE) + door(128) + window(128, top + 52)
+                    + slab(128, top + 6, 96, 11, WOOD))
     if stage == LAST:
         picture += lantern(80, top + 24) + lantern(176, top + 24) + bush(76, 236, 0.9, fruit=GOLD)
     return picture + fence(88, 168, top - 5, BIRCH, 12) + bush(184, 236, 0.8)
@@ -50,7 +52,8 @@ def herb_garden(stage):
             picture += leaves(x, y - 28) + flower(x, y - 40, (VIOLET, PINK, WHITE)[(i + tier) % 3])
     if stage > 1:
         top = 126 - 14 * stage
-        picture += column(128, 134, 134 - top, width=14) + flat(placed("-12,0 14,-28 14,0", 128, top - 6), _trim(stage, IRON), FINE)
+        picture += (column(128, 134, 134 - top, width=14)
+                    + flat(placed("-12,0 14,-28 14,0", 128, top - 6), _trim(stage, IRON), FINE))
         picture += solid(ellipse(128, top - 3, 32, 8), _trim(stage, IRON), FINE)
     return picture
 
@@ -61,7 +64,8 @@ def _skep(x, y, size=1):
 
 
 def _bee(x, y):
-    return dot(x, y - 7, 4.5, WHITE, 2) + flat(ellipse(x, y, 8, 5.5), GOLD, 2) + line(f"M{x - 2} {y - 4}v8m4 0v-8", INK, 2)
+    return (dot(x, y - 7, 4.5, WHITE, 2) + flat(ellipse(x, y, 8, 5.5), GOLD, 2)
+            + line(f"M{x - 2} {y - 4}v8m4 0v-8", INK, 2))
 
 
 def bee_meadow(stage):
@@ -83,7 +87,8 @@ def windmill(stage):
     hub, reach = (150, 128, 108, 94)[stage], (56, 68, 82, 92)[stage]
     picture = lawn(width=100)
     if stage == 0:
-        picture += trestle(128, GROUND, 44, 30) + wall(128, 194, 54, 48, WOOD, "planks") + roof(128, 150, 68, 26, STRAW, 24)
+        picture += (trestle(128, GROUND, 44, 30) + wall(128, 194, 54, 48, WOOD, "planks")
+                    + roof(128, 150, 68, 26, STRAW, 24))
     else:
         picture += tower(128, GROUND, 72 + 12 * stage, GROUND - hub, (WOOD, PALE, PLASTER)[stage - 1],
                          "planks" if stage == 1 else "stone", 0.62)
@@ -115,7 +120,8 @@ def old_arches(stage):
     picture = lawn(MOSS)
     if stage == 0:
         broken = solid(poly("106,222 106,132 118,144 128,126 138,150 150,142 150,222", 2), PALE)
-        return (picture + broken + line("M120 158v56M136 162v52", IRON, 3) + slab(128, 232, 64, 14) + rock(186, 238, 0.9, PALE)
+        return (picture + broken + line("M120 158v56M136 162v52", IRON, 3) + slab(128, 232, 64, 14)
+                + rock(186, 238, 0.9, PALE)
                 + bush(92, 238, 0.8, PINE))
     spans = ((128,), (90, 166), (56, 200, 128))[stage - 1]
     if stage == LAST:
@@ -136,7 +142,8 @@ def hall_of_shields(stage):
                 + sword(122, 202) + shield(154, 208, 17, BLUE) + awning(128, 152, 130, 32, BLUE))
     if stage > 1:
         top = 150 - 26 * stage
-        picture += flag(128, top - 14, GOLD, 40) + tower(128, 200, 88, 200 - top) + battlements(128, top, 96, _trim(stage, STONE))
+        picture += (flag(128, top - 14, GOLD, 40) + tower(128, 200, 88, 200 - top)
+                    + battlements(128, top, 96, _trim(stage, STONE)))
         picture += shield(128, top + 26, 18, _trim(stage, BLUE))
     picture += hall(128, GROUND, 150, 78, STONE, BLUE, "stone", 36) + door(128, width=34, height=48)
     picture += shield(88, 186, 15) + shield(168, 186, 15, EMERALD)
@@ -157,7 +164,8 @@ def tarn_keep(stage):
     for x in ((), (184,), (62, 194), (56, 200))[stage]:
         top = 140 - 6 * stage
         picture += tower(x, 218, 44, 218 - top, PALE) + dome(x, top, 54, 32, SKY) + window(x, top + 38, 14, 20)
-        picture += line(f"M{x - 12} {top - 3}q0-18 12-27q12 9 12 27", BLUE, 2) + dot(x, top - 35, 5, _trim(stage, WHITE), FINE)
+        picture += (line(f"M{x - 12} {top - 3}q0-18 12-27q12 9 12 27", BLUE, 2)
+                    + dot(x, top - 35, 5, _trim(stage, WHITE), FINE))
     return picture + door(128, 212, 26, 32, BLUE) + (lantern(100, 186) + lantern(156, 186) if stage == LAST else "")
 
 
@@ -171,7 +179,8 @@ def first_delver(stage):
     if stage > 1:
         figure += beam("M20 -62l24-16 4-24", 12, colour) + lantern(50, -122, 1.6)
         figure += beam("M-40 -2v-50", 4, dark(colour)) + solid("M-68 -40Q-40 -78 -12 -40Q-40 -54 -68 -40", colour, FINE)
-    figure += solid(box(0, -22, 50, 50, 14), colour) + line("M-22 -38h44", dark(colour), 5) + solid(circle(0, -90, 26), colour)
+    figure += (solid(box(0, -22, 50, 50, 14), colour) + line("M-22 -38h44", dark(colour), 5)
+               + solid(circle(0, -90, 26), colour))
     figure += dome(0, -98, 58, 28, dark(colour)) + slab(0, -94, 68, 8, colour) + dot(0, -113, 7, light(colour), FINE)
     figure += dot(-9, -85, 2.8, INK) + dot(9, -85, 2.8, INK) + line("M-7 -76q7 6 14 0", INK, 2.5)
     picture += steps(128, 236, 104 + 20 * stage, stage) + group(figure, 128, 235 - 11 * stage, 0.8 + 0.15 * stage)
@@ -188,17 +197,21 @@ def ember_spring(stage):
     picture += tower(128, 220, 30, 220 - top, BASALT) + flame(128, top + 2, 2)
     for tier, (y, width) in enumerate(bowls):
         half = width / 2
-        picture += solid(poly([(128 - half, y - 28), (128 + half, y - 28), (112 + half, y), (144 - half, y)], 6), BASALT)
-        picture += flat(ellipse(128, y - 29, half, 9), _trim(stage, ASH), FINE) + flat(ellipse(128, y - 30, half - 9, 5), ORANGE)
+        picture += solid(poly([(128 - half, y - 28), (128 + half, y - 28), (112 + half, y), (144 - half, y)], 6),
+                         BASALT)
+        picture += (flat(ellipse(128, y - 29, half, 9), _trim(stage, ASH), FINE)
+                    + flat(ellipse(128, y - 30, half - 9, 5), ORANGE))
         if tier:
-            picture += "".join(line(f"M{128 + s * (half - 10)} {y - 30}q{s * 22} 0 {s * 22} 48", AMBER, 6, 2) for s in (-1, 1))
+            picture += "".join(line(f"M{128 + s * (half - 10)} {y - 30}q{s * 22} 0 {s * 22} 48", AMBER, 6, 2)
+                               for s in (-1, 1))
     return picture
 
 
 def great_forge(stage):
     picture = lawn(ASH)
     if stage == 0:
-        return picture + chimney(128, 160, 28, 22, BASALT) + dome(128, GROUND, 124, 82, BASALT) + hearth(128, GROUND, 44, 48)
+        return (picture + chimney(128, 160, 28, 22, BASALT) + dome(128, GROUND, 124, 82, BASALT)
+                + hearth(128, GROUND, 44, 48))
     stacks = (((128, 110),), ((92, 130), (164, 112)), ((66, 130), (128, 160), (190, 130)))[stage - 1]
     for x, height in stacks:
         picture += chimney(x, 204, height, 28, BASALT) + slab(x, 228 - height, 34, 8, _trim(stage, ORANGE))
@@ -223,8 +236,10 @@ def cinder_gate(stage):
     swirl = [polar(128, y, i * radius / 105, i * 11) for i in range(88)]
     picture += glow(128, y, radius * 1.5, AMBER) + dot(128, y, radius, ORANGE if stage == LAST else COAL)
     picture += line(swirl, PANE if stage == LAST else ORANGE, 3 * stage - 1)
-    picture += line(circle(128, y, radius), BASALT, 20, 4, closed=True) + line(arc(128, y, radius + 5, radius + 5, 170, 280), ASH, 4)
-    picture += "".join(solid(ngon(*polar(128, y, radius, a), 11, 4, 2), _trim(stage, ORANGE), FINE) for a in range(-210, 31, 40))
+    picture += (line(circle(128, y, radius), BASALT, 20, 4, closed=True)
+                + line(arc(128, y, radius + 5, radius + 5, 170, 280), ASH, 4))
+    picture += "".join(solid(ngon(*polar(128, y, radius, a), 11, 4, 2), _trim(stage, ORANGE), FINE)
+                       for a in range(-210, 31, 40))
     return picture + steps(128, 240, 170, 3, BASALT) + (brazier(28, 234) + brazier(228, 234) if stage == LAST else "")
 
 
@@ -239,7 +254,8 @@ def wyrm_pillar(stage):
     height = (62, 100, 132, 160)[stage]
     top, colour = 224 - height, EMERALD if stage > 1 else MOSS
     turns = range(204, top + 20, -42) if stage else ()
-    picture = lawn(ASH, 96) + "".join(beam(f"M158 {y - 16}Q166 {y - 32} 128 {y - 34}Q90 {y - 34} 98 {y - 42}", 13, dark(colour))
+    picture = lawn(ASH, 96) + "".join(beam(f"M158 {y - 16}Q166 {y - 32} 128 {y - 34}Q90 {y - 34} 98 {y - 42}", 13,
+                                           dark(colour))
                                       for y in turns if y - 42 > top)
     picture += tower(128, 224, 52, height, PALE, "planks") + slab(128, top + 6, 68, 13, _trim(stage))
     picture += steps(128, 240, 110, 2, _trim(stage, BASALT))
@@ -248,7 +264,8 @@ def wyrm_pillar(stage):
     for y in turns:
         coil = f"M98 {y}Q104 {y + 12} 130 {y + 2}Q156 {y - 6} 158 {y - 16}"
         picture += beam(coil, 15, colour) + line(coil, light(colour), 4)
-    picture += beam(f"M158 {turns[-1] - 16}Q166 {top + 4} 134 {top - 12}", 15, colour) + _wyrm_head(132, top - 20, colour)
+    picture += (beam(f"M158 {turns[-1] - 16}Q166 {top + 4} 134 {top - 12}", 15, colour)
+                + _wyrm_head(132, top - 20, colour))
     return picture + (brazier(52, 234) + brazier(204, 234) if stage == LAST else "")
 
 
@@ -267,7 +284,8 @@ def moon_dial(stage):
     y = 172 - radius
     picture += beam(arc(128, y, radius, radius, -20 if stage == 1 else 0, 200 if stage == 1 else 360), 5, IRON)
     orbits = (-24, 28)[:stage - 1]
-    picture += "".join(group(beam(arc(0, 0, radius + 14, 20, 180, 360), 3, _trim(stage)), 128, y, angle=a) for a in orbits)
+    picture += "".join(group(beam(arc(0, 0, radius + 14, 20, 180, 360), 3, _trim(stage)), 128, y, angle=a)
+                       for a in orbits)
     picture += _moon(128, y, 12 + 7 * stage)
     for angle, planet in zip(orbits, (SKY, CORAL)):
         near = beam(arc(0, 0, radius + 14, 20, 0, 180), 3, _trim(stage)) + dot(-radius, 10, 9, planet, FINE)

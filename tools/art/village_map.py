@@ -1,4 +1,4 @@
-"""The village map: one long terraced hillside, cut into tiles, and data/VillageMap.json, which says where things stand.
+"""The village map: one long terraced hillside, cut into tiles, and data/VillageMap.json, which places its buildings.
 
 From right to left, as the camera's rail runs: the two islands, the village, and the High Trail up to the summit.
 """
@@ -54,7 +54,8 @@ ZONES = (
     (650, FROST, (crystal(0, 0), crystal(0, 0, 1.2, PINK), rock(0, 0, 1, PALE), pine(0, 0, 1, "#D5E6FA"))),
     (1300, ASH, (rock(0, 0, 1.4, BASALT), rock(0, 0, 0.9, BASALT), crystal(0, 0, 1, ORANGE),
                  flame(0, -16) + rock(0, 0, 0.9, BASALT))),
-    (2180, MOSS, (pine(0, 0), pine(0, 0, 1.2), toadstool(0, 0, 0.7, VIOLET), column(0, 0, 44), bush(0, 0, 1, PINE))),
+    (2180, MOSS, (pine(0, 0), pine(0, 0, 1.2), toadstool(0, 0, 0.7, VIOLET), rock(0, 0, 1, PALE), bush(0, 0, 1, PINE),
+                  column(0, 0, 56) + bush(14, 4, 0.6, PINE))),
     (2880, "#B2DA6A", (tree(0, 0), pine(0, 0), goat(0, 0), bush(0, 0, fruit=GOLD), fence(-30, 30, 0), hay(0, 0))),
     (5440, GRASS, (tree(0, 0), tree(0, 0, 1, PINE), tree(0, 0, 0.9, PINK), bush(0, 0, fruit=PINK), bush(0, 0), pine(0, 0),
                    bush(0, 0, 1, PINE, GOLD))),
@@ -96,10 +97,10 @@ def _sky():
     definition, paint = _across("sky", ((300, "#262560"), (1000, "#A85C8C"), (1700, "#A9B8EE"), (2600, "#8AD4F8"),
                                         (5500, "#8AD4F8"), (6400, "#C0A8F0")))
     picture = definition + flat(rect(0, 0, WIDTH, 800), paint) + starfield(0, 1000, 560, 90)
-    picture += glow(4700, 400, 240, CREAM) + dot(4700, 400, 60, "#FFF3B8") + dot(520, 400, 46, CREAM)
+    picture += glow(4700, 400, 240, CREAM) + dot(4700, 400, 60, "#FFF3B8") + dot(300, 380, 46, CREAM)
     picture += "".join(cloud(x, 170 + x * 7 % 330, 2 + x % 3 * 0.6, WHITE, 0) for x in range(1700, WIDTH, 370))
-    for name, step, rise, haze in (("far", 230, 250, 0.6), ("near", 330, 130, 0.3)):
-        definition, paint = _ground_paint(name, lambda colour, haze=haze: mix(dark(colour), "#9FA8E0", haze))
+    for name, step, rise, haze in (("far", 230, 250, 0.82), ("near", 330, 130, 0.3)):
+        definition, paint = _ground_paint(name, lambda colour, haze=haze: mix(dark(colour), "#94A8E8", haze))
         peaks = [(x, HORIZON + 20 - i % 2 * rise * (1.15 - x / 8000 - x % 7 / 25)) for i, x in enumerate(range(-200, 5300, step))]
         picture += definition + ridge(peaks + [(5480, HORIZON + 60)], 900, paint, 70)
     return picture
@@ -115,9 +116,9 @@ def _hillside(left):
     bank_definition, bank = _ground_paint("bank", dark)
     lane_definition, lane = _ground_paint("lane", lambda colour: mix(colour, "#FBDDA8", 0.85))
     xs = near(range(-60, 5600, 30))
-    brow = [(x, HORIZON + 36 + 22 * math.sin(x / 240)) for x in xs]
+    brow = [(x, HORIZON + 36 + (22 * math.sin(x / 240) if x < 5280 else 0)) for x in xs]
     picture = grass_definition + lit_definition + bank_definition + lane_definition
-    picture += flat(brow + [(xs[-1], HEIGHT), (xs[0], HEIGHT)], grass) + line(brow, lit, 18)
+    picture += flat(brow + [(xs[-1], HEIGHT), (xs[0], HEIGHT)], grass) + line([p for p in brow if p[0] < 5300], lit, 18)
     for terrace in range(len(TERRACES)):
         course = [(x, level(terrace, x)) for x in xs]
         picture += line(move(course, 0, -40), lit, 150) + line(move(course, 0, 72), bank, 44)
@@ -178,7 +179,7 @@ def _scenery():
                    "TwinRiversEdge": (flower(-8, 0, VIOLET, 1.6) + flower(10, 4, PINK, 1.3),)}
     for _ in range(4200):
         x, y = chance.randrange(20, WIDTH), chance.randrange(HORIZON + 70, HEIGHT + 40)
-        if any(abs(x - a) < 185 and -215 < y - b < 135 for a, b in sites):
+        if any(abs(x - a) < 185 and -270 < y - b < 135 for a, b in sites):
             continue
         if any(math.hypot(x - a, y - b) < 112 for a, b, _ in things):
             continue

@@ -71,7 +71,8 @@ def _tiled(corners, colour):
 def roof(x, y, width, height, colour=TILE, inset=18):
     """A hipped roof seen from its eaves."""
     half = width / 2
-    return _tiled([(x - half, y), (x - half + inset, y - height), (x + half - inset, y - height), (x + half, y)], colour)
+    return _tiled([(x - half, y), (x - half + inset, y - height), (x + half - inset, y - height), (x + half, y)],
+                  colour)
 
 
 def hall(x, y, width, height, colour=PLASTER, tiles=TILE, finish="beams", rise=40):
@@ -141,7 +142,8 @@ def archway(x, y, width, height, colour=PALE, thickness=16):
 
 def door(x, y=GROUND, width=26, height=40, colour=BARK):
     return (solid(arched(x, y, width, height), colour, FINE, 4)
-            + line([(x, y - height + 4), (x, y - 3)], dark(colour), 2) + dot(x + width / 4, y - height * 0.4, 2.2, GOLD))
+            + line([(x, y - height + 4), (x, y - 3)], dark(colour), 2)
+            + dot(x + width / 4, y - height * 0.4, 2.2, GOLD))
 
 
 def window(x, y, width=17, height=22):

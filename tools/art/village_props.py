@@ -175,9 +175,9 @@ def ladder(x, y, height, lean=10):
 def crane(x, y, height, reach):
     """A mast and jib with a crate on its rope."""
     tip = (x + reach, y - height - 12)
-    return (line([tip, (tip[0], tip[1] + 38)], INK, 2.5) + crate(tip[0], tip[1] + 58, 22)
-            + beam([(x, y - height + 38), (x + reach * 0.6, y - height - 6)], 4, BARK) + post(x, y, height + 8, 8)
-            + beam([(x - reach * 0.2, y - height + 2), tip], 7))
+    rope = [(x - reach * 0.4, y), (x, y - height + 14), tip, (tip[0], tip[1] + 30)]
+    return (line(rope, INK, 2.5) + crate(tip[0], tip[1] + 56, 28) + beam([(x, y - height * 0.3), tip], 7)
+            + post(x, y, height - 14, 8, BARK) + cog(*tip, 10, IRON) + cog(x, y - height * 0.3, 14, IRON))
 
 
 def cart(x, y, load=SKY):
