@@ -3,9 +3,9 @@
 import random
 import re
 
-from kit import (AMBER, BARK, BLUE, COAL, CREAM, EMERALD, GOLD, ICE, INK, LEAF, PINE, PINK, SKY, SLATE, TEAL, VIOLET,
-                 WHITE, WOOD, blob, circle, dark, dot, ellipse, fade, flat, glow, group, light, line, mirror, mix, poly,
-                 rect, save, solid, sparkle, star)
+from kit import (AMBER, BARK, BLUE, COAL, CREAM, EMERALD, GOLD, ICE, INK, LEAF, PINK, SKY, SLATE, TEAL, VIOLET, WHITE,
+                 WOOD, blob, circle, dark, dot, ellipse, fade, flat, glow, group, light, line, mirror, mix, poly, rect,
+                 save, solid, sparkle, star)
 from village_landmarks import windmill
 from village_parts import PANE, TILE, arched, beam, box, house, lawn, post, window
 from village_props import (barrel, bush, cart, cloud, crane, crate, crystal, garland, ladder, lamp_post, lantern, pine,
@@ -47,7 +47,8 @@ def ridge(peaks, foot, colour, radius=60):
 
 def _sky(night, horizon):
     if night:
-        return (fade(rect(0, 0, WIDTH, horizon), "#151833", "#2A2860", "#6A4A8C") + starfield(0, WIDTH, horizon - 80, 80)
+        return (fade(rect(0, 0, WIDTH, horizon), "#151833", "#2A2860", "#6A4A8C")
+                + starfield(0, WIDTH, horizon - 80, 80)
                 + glow(300, 400, 190, ICE, 0.4) + solid(circle(300, 400, 58), CREAM, 0) + dot(284, 388, 11, "#E8D8BC")
                 + dot(318, 418, 14, "#E8D8BC"))
     clouds = ((130, 230, 3.4), (820, 150, 4), (720, 420, 2.6), (500, 270, 1.8))
@@ -81,7 +82,8 @@ def _cliff(ledges, colour, flip):
     picture = ""
     for i, (top, reach) in enumerate(ledges):
         tone = mix(colour, "#B9808A", i % 2 * 0.3 + i * 0.04)
-        block = poly([(-80, top), (reach, top), (reach + 8, top + 90), (reach - 34, top + 190), (reach - 120, top + 420),
+        block = poly([(-80, top), (reach, top), (reach + 8, top + 90), (reach - 34, top + 190),
+                      (reach - 120, top + 420),
                       (-80, top + 420)], 26)
         marks = [rect(reach - 120, top + 62, 76, 22, 11), rect(reach - 170, top + 128, 96, 22, 11)]
         cap = rect(-80, top - 10, reach + 92, 38, 19)
@@ -92,14 +94,17 @@ def _cliff(ledges, colour, flip):
 
 
 def _cottage(x, y, size, tiles):
-    return large(house(0, 0, 64, 46, tiles=tiles, rise=32) + window(0, -14, 20, 26) + window(52, -14, 14, 20), x, y, size)
+    return large(house(0, 0, 64, 46, tiles=tiles, rise=32) + window(0, -14, 20, 26)
+                 + window(52, -14, 14, 20), x, y, size)
 
 
 def _village(top):
     """The roofs of the village, down the hill."""
-    picture = solid(blob([(-500, top - 260), (540, top + 190), (1580, top - 260), (1580, 3200), (-500, 3200)]), LEAF, 6, 30)
+    picture = solid(blob([(-500, top - 260), (540, top + 190), (1580, top - 260), (1580, 3200), (-500, 3200)]), LEAF,
+                    6, 30)
     picture += line(f"M560 {top + 116}Q420 {top + 200} 560 {top + 300}Q700 {top + 420} 500 2700", "#F2D49B", 70)
-    picture += large(pine(0, 0), 40, top + 40) + large(tree(0, 0), 1040, top + 50) + large(tree(0, 0), 290, top + 130, 1.3)
+    picture += (large(pine(0, 0), 40, top + 40) + large(tree(0, 0), 1040, top + 50)
+                + large(tree(0, 0), 290, top + 130, 1.3))
     homes = ((120, 130, 1.6, TILE), (860, 140, 1.6, BLUE), (260, 270, 1.8, TEAL), (760, 300, 1.8, TILE),
              (50, 420, 2.1, AMBER), (930, 450, 2.1, VIOLET), (300, 540, 2.2, TILE))
     picture += "".join(_cottage(x, top + dy, size, mix(tiles, CREAM, 0.05)) for x, dy, size, tiles in homes)
@@ -125,7 +130,8 @@ def _quarry(night):
 def loader():
     """Dusk: a star falls towards the lit mouth of the quarry. The sky is left clear for the title."""
     picture = fade(rect(0, 0, WIDTH, 1500), "#151833", "#2A2860", "#6A4A8C", "#F09A7C") + starfield(0, WIDTH, 1100, 120)
-    picture += flat("M1060 330Q930 400 822 512L850 540Q940 420 1060 330Z", PANE, opacity=0.6) + glow(830, 530, 130, AMBER)
+    picture += (flat("M1060 330Q930 400 822 512L850 540Q940 420 1060 330Z", PANE, opacity=0.6)
+                + glow(830, 530, 130, AMBER))
     picture += solid(star(830, 530, 44, 24, radius=6, start=-76), GOLD, 0)
     hill = _mountains(1450)
     for top, half in ((1180, 170), (1310, 290), (1440, 410), (1570, 600)):
@@ -133,7 +139,8 @@ def loader():
         hill += solid(bench, SANDSTONE, 6, 30) + solid(rect(526 - half, top - 12, 2 * half + 28, 36, 18), LEAF, 6, 9)
         hill += "".join(flat(rect(540 + side * (half - 80) - 40, top + 56 + side * 12, 80, 20, 10), dark(SANDSTONE))
                         for side in (-1, 1))
-    hill += large(crane(0, 0, 90, 70), 590, 1166, 1.5) + large(pine(0, 0), 430, 1170, 1.4) + large(pine(0, 0), 790, 1300, 1.3)
+    hill += (large(crane(0, 0, 90, 70), 590, 1166, 1.5) + large(pine(0, 0), 430, 1170, 1.4)
+             + large(pine(0, 0), 790, 1300, 1.3))
     hill += large(ladder(0, 0, 76), 330, 1430) + large(windmill(2).replace(lawn(width=100), ""), -20, 1380, 0.8)
     mouth = (glow(540, 1700, 380, AMBER, 0.55) + flat(arched(540, 1830, 220, 230), AMBER, 6)
              + flat(arched(540, 1830, 140, 170), PANE) + large(beam("M-64 0v-118M64 0v-118", 10, BARK)
@@ -163,11 +170,13 @@ def mine():
         picture += glow(x, 590, 330, AMBER, 0.3) + large(post(0, 0, 46, 1, COAL) + lantern(0, 12, 1.4), x, 560, 2)
     gems = ((150, 376, 1.6, SKY), (920, 376, 1.9, PINK), (830, 380, 1.2, EMERALD), (110, 2130, 3.2, VIOLET),
             (230, 2180, 2, SKY), (1000, 2300, 2.8, EMERALD))
-    picture += "".join(large(crystal(0, 0, 1, colour) + rock(-6, 14, 0.8, "#66527E"), x, y, size) for x, y, size, colour in gems)
+    picture += "".join(large(crystal(0, 0, 1, colour) + rock(-6, 14, 0.8, "#66527E"), x, y, size)
+                       for x, y, size, colour in gems)
     return picture + large(cart(0, 0, GOLD), 900, 2120, 3) + large(toadstool(0, 0, 1, TEAL), 130, 2380)
 
 
 def draw():
-    scenes = {"quarry_day": _quarry(night=False), "quarry_night": _quarry(night=True), "loader": loader(), "mine": mine()}
+    scenes = {"quarry_day": _quarry(night=False), "quarry_night": _quarry(night=True), "loader": loader(),
+              "mine": mine()}
     for name, picture in scenes.items():
         save(f"backdrops/{name}", picture, WIDTH, HEIGHT)

@@ -1,9 +1,9 @@
 """The gardens, farms and cottages of the village's fields. Each function draws its building at level 1 or 2."""
 
-from kit import (BARK, BLUE, CORAL, CREAM, EARTH, GOLD, ICE, INK, IRON, LEAF, ORANGE, PINE, PINK, RUBY, SAND, STONE,
-                 STRAW, TEAL, VIOLET, WHITE, WOOD, arc, circle, dark, dot, ellipse, flat, line, poly, solid)
-from village_parts import (FINE, GROUND, PALE, PLASTER, TILE, arched, awning, beam, box, chimney, cone, dome, door, face, hall,
-                     house, lawn, porthole, post, slab, tower, wall, window, windows)
+from kit import (BLUE, CORAL, CREAM, EARTH, GOLD, ICE, INK, IRON, LEAF, ORANGE, PINE, PINK, RUBY, SAND, STRAW, TEAL,
+                 VIOLET, WHITE, WOOD, arc, circle, dark, dot, ellipse, flat, line, poly, solid)
+from village_parts import (FINE, GROUND, PALE, PLASTER, TILE, arched, awning, beam, box, chimney, cone, dome, door,
+                           face, hall, house, lawn, porthole, post, slab, tower, wall, window, windows)
 from village_props import barrel, basket, bush, fence, flower, hay, ladder, lantern, placed, tree
 
 
@@ -27,7 +27,8 @@ def pumpkin(x, y, size=1):
 def hen(x, y, colour=WHITE):
     body = placed("M-15 -24Q-8 -16 1 -19C0 -33 15 -32 14 -20C16 0 -16 2 -15 -24", x, y)
     return (line(f"M{x - 2} {y}v-6M{x + 4} {y}v-6", INK, 2.5) + dot(x + 7, y - 31, 4, RUBY, 2)
-            + flat(placed("13,-26 21,-22 13,-19", x, y), GOLD, 2) + solid(body, colour, FINE) + dot(x + 9, y - 24, 1.6, INK))
+            + flat(placed("13,-26 21,-22 13,-19", x, y), GOLD, 2) + solid(body, colour, FINE)
+            + dot(x + 9, y - 24, 1.6, INK))
 
 
 def goat(x, y):
@@ -110,7 +111,8 @@ def gardeners_hut(level):
         picture += (face(poly("140,226 140,138 228,170 228,226"), ICE) + bush(190, 224, 1, LEAF, PINK)
                     + line("M172 152V224M200 162V224M144 190H225", WHITE, 3))
     picture += tower(x, GROUND, 104, 70, PLASTER, None, 0.96) + door(x + 16, colour=TEAL) + window(x - 24, 206)
-    picture += cone(x, 166, 144, 70 + 18 * level, STRAW) + line(f"M{x - 34} 156l8-14M{x} 160v-18M{x + 32} 156l-8-14", WOOD, 3)
+    picture += (cone(x, 166, 144, 70 + 18 * level, STRAW)
+                + line(f"M{x - 34} 156l8-14M{x} 160v-18M{x + 32} 156l-8-14", WOOD, 3))
     if level > 1:
         picture += "".join(flower(x - 38 + 13 * i, 210, c) for i, c in enumerate((CORAL, VIOLET, PINK)))
         picture += slab(x - 25, 218, 40, 11, WOOD)

@@ -8,13 +8,13 @@ import math
 import random
 
 from backdrops import ridge, starfield
-from kit import (AMBER, ART, CREAM, GOLD, INK, LEAF, ORANGE, PINE, PINK, SAND, SKY, TEAL, VIOLET, WHITE, blob, bounds, dark,
-                 dot, ellipse, fade, flat, glow, group, light, line, mix, move, outline, rect, save, solid)
+from kit import (AMBER, ART, CREAM, GOLD, INK, ORANGE, PINE, PINK, SAND, SKY, TEAL, VIOLET, WHITE, blob, bounds, dark,
+                 dot, ellipse, flat, glow, group, light, line, mix, move, outline, rect, save, solid)
 from village_farms import goat, hen, leaves
 from village_landmarks import ASH, BASALT, FROST, MOSS
 from village_parts import PALE, column, slab
-from village_props import (barrel, boat, bush, cloud, crystal, fence, flame, flower, hay, lamp_post, pine, placed, rock,
-                           toadstool, tree)
+from village_props import (barrel, boat, bush, cloud, crystal, fence, flame, flower, hay, lamp_post, pine, placed,
+                           rock, toadstool, tree)
 
 TILE_WIDTH, TILE_HEIGHT, COLUMNS, ROWS = 1080, 1260, 6, 2
 WIDTH, HEIGHT = TILE_WIDTH * COLUMNS, TILE_HEIGHT * ROWS
@@ -41,7 +41,8 @@ OFFSHORE = {"GC Bridge": (5480, 1640), "Mansion": (5770, 1240), "Master Archers 
 ISLANDS = {
     "GreenCape": blob([(5640, 960), (5930, 980), (5950, 1300), (5900, 1640), (6200, 1690), (6520, 1700), (6460, 2200),
                        (5950, 2230), (5580, 2130), (5600, 1750), (5570, 1450), (5590, 1200)]),
-    "TwinRiversEdge": blob([(5950, 660), (6300, 640), (6640, 700), (6640, 1540), (6300, 1580), (6110, 1540), (6120, 1330),
+    "TwinRiversEdge": blob([(5950, 660), (6300, 640), (6640, 700), (6640, 1540), (6300, 1580), (6110, 1540),
+                            (6120, 1330),
                             (6040, 1100), (6030, 920)]),
 }
 SEA = blob([(5300, 300), (5300, 640), (5460, 800), (5400, 1050), (5270, 1240), (5400, 1450), (5420, 1690), (5150, 1760),
@@ -57,7 +58,8 @@ ZONES = (
     (2180, MOSS, (pine(0, 0), pine(0, 0, 1.2), toadstool(0, 0, 0.7, VIOLET), rock(0, 0, 1, PALE), bush(0, 0, 1, PINE),
                   column(0, 0, 56) + bush(14, 4, 0.6, PINE))),
     (2880, "#B2DA6A", (tree(0, 0), pine(0, 0), goat(0, 0), bush(0, 0, fruit=GOLD), fence(-30, 30, 0), hay(0, 0))),
-    (5440, GRASS, (tree(0, 0), tree(0, 0, 1, PINE), tree(0, 0, 0.9, PINK), bush(0, 0, fruit=PINK), bush(0, 0), pine(0, 0),
+    (5440, GRASS, (tree(0, 0), tree(0, 0, 1, PINE), tree(0, 0, 0.9, PINK), bush(0, 0, fruit=PINK), bush(0, 0),
+                   pine(0, 0),
                    bush(0, 0, 1, PINE, GOLD))),
 )
 
@@ -101,7 +103,8 @@ def _sky():
     picture += "".join(cloud(x, 170 + x * 7 % 330, 2 + x % 3 * 0.6, WHITE, 0) for x in range(1700, WIDTH, 370))
     for name, step, rise, haze in (("far", 230, 250, 0.82), ("near", 330, 130, 0.3)):
         definition, paint = _ground_paint(name, lambda colour, haze=haze: mix(dark(colour), "#94A8E8", haze))
-        peaks = [(x, HORIZON + 20 - i % 2 * rise * (1.15 - x / 8000 - x % 7 / 25)) for i, x in enumerate(range(-200, 5300, step))]
+        peaks = [(x, HORIZON + 20 - i % 2 * rise * (1.15 - x / 8000 - x % 7 / 25))
+                 for i, x in enumerate(range(-200, 5300, step))]
         picture += definition + ridge(peaks + [(5480, HORIZON + 60)], 900, paint, 70)
     return picture
 
@@ -156,13 +159,15 @@ def _waters():
     picture += _island(ISLANDS["TwinRiversEdge"], "#86C9A8") + _island(ISLANDS["GreenCape"], "#63C47C")
     picture += line("M5610 1600Q5760 1590 5780 1460V1260M5780 1470H5900M5740 1570Q5990 1740 6010 1970M5820 1975H6200"
                     "M6150 1470Q6260 1450 6250 1240", SAND, 44)
-    for brook in ("M6500 900Q6330 930 6250 960Q6140 1000 6046 990", "M6500 1290Q6340 1330 6380 1430Q6400 1500 6370 1596"):
+    for brook in ("M6500 900Q6330 930 6250 960Q6140 1000 6046 990",
+                  "M6500 1290Q6340 1330 6380 1430Q6400 1500 6370 1596"):
         picture += line(brook, light(SKY), 38) + line(brook, WATER, 26)
     return picture
 
 
 def _willow():
-    strands = "".join(line(f"M{x} -62q{x / 4} 20 {x / 5} {44 - abs(x) / 3:.0f}", TEAL, 7, 2.5) for x in (-32, 32, -16, 16))
+    strands = "".join(line(f"M{x} -62q{x / 4} 20 {x / 5} {44 - abs(x) / 3:.0f}", TEAL, 7, 2.5)
+                      for x in (-32, 32, -16, 16))
     return strands + tree(0, 0, 1, TEAL)
 
 
@@ -170,7 +175,8 @@ def _scenery():
     """Trees, stones and lamps as (x, y, markup), kept off the lanes, the water and the building sites."""
     chance = random.Random(11)
     sites = list(anchors().values())
-    things = [(5330, 2080, boat(0, 0, 1.3, AMBER)), (4980, 2330, boat(0, 0, 1.1, VIOLET)), (5640, 800, boat(0, 0, 0.8, PINK)),
+    things = [(5330, 2080, boat(0, 0, 1.3, AMBER)), (4980, 2330, boat(0, 0, 1.1, VIOLET)),
+              (5640, 800, boat(0, 0, 0.8, PINK)),
               (5470, 1240, rock(0, 0)), (5620, 2380, rock(0, 0, 1.3)), (4640, 1940, barrel(0, 0) + barrel(26, 6)),
               (4130, 1210, hen(0, 0)), (6400, 820, _willow()), (6430, 1130, _willow()), (6010, 780, _willow())]
     things += [(x + 62, level(terrace, x) - 6, lamp_post(0, 0)) for terrace, row in enumerate(STAIRS) for x in row
@@ -223,7 +229,8 @@ def _write_layout(tiles):
 
 def draw():
     sky, waters, tufts = _sky(), _waters(), list(_tufts())
-    scenery = [(x, y, group(flat(ellipse(0, 0, 26, 6), INK, opacity=0.16) + thing, x, y, 1.4)) for x, y, thing in _scenery()]
+    scenery = [(x, y, group(flat(ellipse(0, 0, 26, 6), INK, opacity=0.16) + thing, x, y, 1.4))
+               for x, y, thing in _scenery()]
     tiles = []
     for index in range(COLUMNS * ROWS):
         left, top = index % COLUMNS * TILE_WIDTH, index // COLUMNS * TILE_HEIGHT

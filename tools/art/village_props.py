@@ -24,7 +24,8 @@ def tree(x, y, size=1, colour=LEAF, fruit=None):
 
 def pine(x, y, size=1, colour=PINE):
     tiers = (poly([(-half, foot), (0, foot - 42), (half, foot)], 7) for half, foot in ((32, -10), (26, -32), (19, -52)))
-    return post(x, y - 3, 12 * size, 7 * size, BARK) + "".join(solid(placed(t, x, y, size), colour, FINE) for t in tiers)
+    return (post(x, y - 3, 12 * size, 7 * size, BARK)
+            + "".join(solid(placed(t, x, y, size), colour, FINE) for t in tiers))
 
 
 def rock(x, y, size=1, colour=STONE):
@@ -72,8 +73,8 @@ def hearth(x, y, width=34, height=40):
 
 
 def brazier(x, y):
-    return flame(x, y - 16, 0.85) + post(x, y, 10, 4, COAL) + solid(placed("M-15 -20H15Q12 -8 0 -8Q-12 -8 -15 -20", x, y),
-                                                                   COAL, FINE)
+    bowl = solid(placed("M-15 -20H15Q12 -8 0 -8Q-12 -8 -15 -20", x, y), COAL, FINE)
+    return flame(x, y - 16, 0.85) + post(x, y, 10, 4, COAL) + bowl
 
 
 def lantern(x, y, size=1):
@@ -117,7 +118,8 @@ def plaque(x, y, radius=16, colour=CREAM):
 
 
 def wheel(x, y, radius, colour=WOOD):
-    spokes = "".join(line([polar(x, y, radius, a), polar(x, y, radius, a + 180)], colour, 2.5, 2) for a in (15, 75, 135))
+    spokes = "".join(line([polar(x, y, radius, a), polar(x, y, radius, a + 180)], colour, 2.5, 2)
+                     for a in (15, 75, 135))
     return spokes + line(circle(x, y, radius), colour, 5, FINE, closed=True) + dot(x, y, 5, IRON, FINE)
 
 
@@ -146,7 +148,8 @@ def basket(x, y, fruit):
 
 
 def _pile(x, y, rows, step_x, step_y):
-    return [(x + (i - (rows - row - 1) / 2) * step_x, y - row * step_y) for row in range(rows) for i in range(rows - row)]
+    return [(x + (i - (rows - row - 1) / 2) * step_x, y - row * step_y) for row in range(rows)
+            for i in range(rows - row)]
 
 
 def logs(x, y, rows=3):
@@ -169,7 +172,8 @@ def fence(left, right, y=GROUND, colour=WOOD, height=20):
 
 def ladder(x, y, height, lean=10):
     rungs = "".join(f"M{x - 8 + lean * up / height:.0f} {y - up}h16" for up in range(9, height - 3, 13))
-    return line(rungs, light(WOOD), 3, 2) + line(f"M{x - 8} {y}l{lean} -{height}M{x + 8} {y}l{lean} -{height}", WOOD, 3, 2.5)
+    return line(rungs, light(WOOD), 3, 2) + line(f"M{x - 8} {y}l{lean} -{height}M{x + 8} {y}l{lean} -{height}", WOOD,
+                                                 3, 2.5)
 
 
 def crane(x, y, height, reach):
@@ -189,6 +193,7 @@ def boat(x, y, size=1, sail=None):
     rig = ""
     if sail:
         rig = (solid(placed("M3 -76Q34 -52 32 -22H3Z", x, y, size), CREAM, FINE)
-               + solid(placed("M-3 -66Q-22 -44 -27 -22H-3Z", x, y, size), sail, FINE) + post(x, y - 9, 70 * size, 2, BARK))
+               + solid(placed("M-3 -66Q-22 -44 -27 -22H-3Z", x, y, size), sail, FINE)
+               + post(x, y - 9, 70 * size, 2, BARK))
     return (rig + solid(placed("M-35 -18Q0 -11 37 -19Q30 2 16 2H-18Q-31 0 -35 -18", x, y, size), CORAL, FINE)
             + line(placed("M-26 -10Q0 -5 27 -10", x, y, size), CREAM, 2.5))

@@ -1,13 +1,13 @@
 """The workshops, the street and the harbour of the village. Each function draws its building at level 1 or 2."""
 
 from kit import (AMBER, BARK, BLUE, COAL, CORAL, CREAM, EARTH, GOLD, INK, IRON, PINE, SAND, SKY, STEEL, STONE, STRAW,
-                 TEAL, VIOLET, WHITE, WOOD, arc, circle, clip, dot, flat, glow, group, line, outline, poly, rect, solid,
-                 star)
-from village_parts import (BRICK, FINE, GROUND, PALE, PANE, PLASTER, TILE, arched, archway, battlements, beam, box, chimney,
-                     cone, dome, door, face, hall, house, lawn, porthole, post, roof, slab, smoke, steps, tower, trestle,
-                     wall, window, windows)
-from village_props import (banner, barrel, boat, brazier, bricks, bush, cart, cog, crane, crate, fence, flag, hearth, lamp_post,
-                   lantern, logs, pine, placed, plaque, pool, rock, shield, wheel)
+                 TEAL, VIOLET, WHITE, WOOD, arc, circle, clip, dot, flat, glow, group, line, outline, poly, rect,
+                 solid, star)
+from village_parts import (BRICK, FINE, GROUND, PALE, PANE, PLASTER, TILE, arched, archway, battlements, beam, box,
+                           chimney, cone, dome, door, face, hall, house, lawn, porthole, post, roof, slab, smoke,
+                           steps, tower, trestle, wall, window, windows)
+from village_props import (banner, barrel, boat, brazier, bricks, bush, cart, cog, crane, crate, fence, flag, hearth,
+                           lamp_post, lantern, logs, pine, placed, plaque, pool, rock, shield, wheel)
 
 COBBLES = "#C9BFCB"
 
@@ -59,8 +59,10 @@ def delvers_lodge(level):
     if level > 1:
         picture += beam("M148 130L170 56L196 130", 6, BARK) + wheel(170, 56, 28, CORAL)
     picture += solid(poly("84,226 104,128 152,96 208,116 240,176 238,226", 14), STONE)
-    picture += flat(box(176, 226, 56, 66), INK) + post(146, 226, 66, 8) + post(206, 226, 66, 8) + beam("M138 158H214", 9)
-    picture += lantern(176, 180) + house(58, 232, 62, 28 + 20 * level, WOOD, AMBER, "logs", 32, 36) + door(58, 232, 24, 36)
+    picture += (flat(box(176, 226, 56, 66), INK) + post(146, 226, 66, 8) + post(206, 226, 66, 8)
+                + beam("M138 158H214", 9))
+    picture += (lantern(176, 180) + house(58, 232, 62, 28 + 20 * level, WOOD, AMBER, "logs", 32, 36)
+                + door(58, 232, 24, 36))
     return picture + (porthole(58, 168) + cart(186, 244) if level > 1 else rock(220, 240, 0.7))
 
 
@@ -99,7 +101,8 @@ def fencing_school(level):
     picture = lawn(COBBLES)
     if level > 1:
         picture += flag(122, 58) + hall(122, 150, 110, 58, CREAM, VIOLET, rise=38) + windows(124, 90, 154)
-    picture += hall(122, GROUND, 164, 68, CREAM, VIOLET, rise=38) + door(122, width=34, height=44) + windows(210, 84, 160)
+    picture += (hall(122, GROUND, 164, 68, CREAM, VIOLET, rise=38) + door(122, width=34, height=44)
+                + windows(210, 84, 160))
     picture += plaque(122, 146, 26, CORAL) + sword(122, 147, 42) + sword(122, 147, -42)
     if level > 1:
         picture += banner(54, 170) + banner(190, 170) + post(222, 242, 40) + beam("M204 208h36", 4)
@@ -111,7 +114,8 @@ def guardhouse(level):
     if level == 1:
         body = hall(128, GROUND, 132, 78, STONE, STEEL, "stone", 36) + shield(128, 152, 19)
     else:
-        body = (brazier(128, 76) + tower(128, 150, 76, 60) + battlements(128, 98, 84) + tower(128, GROUND, 168, 84, taper=0.94)
+        body = (brazier(128, 76) + tower(128, 150, 76, 60) + battlements(128, 98, 84)
+                + tower(128, GROUND, 168, 84, taper=0.94)
                 + battlements(128, 148, 172) + shield(128, 150, 21) + banner(62, 152) + banner(194, 152))
     return lawn(COBBLES) + body + door(128, width=38, height=48) + windows(208, 86, 170) + lamp_post(226, 236, 44)
 
@@ -141,7 +145,8 @@ def trackers_cabin(level):
     if level > 1:
         picture += post(174, 110, 44, 4) + post(222, 110, 44, 4) + trestle(198, 226, 50, 116)
         picture += fence(170, 226, 104, height=14) + roof(198, 70, 80, 28, PINE, 28)
-        picture += line("M176 122l36 40M192 120l28 28M176 140l20 24M220 122l-36 40M204 120l-28 28M220 140l-20 24", CREAM, 2)
+        picture += line("M176 122l36 40M192 120l28 28M176 140l20 24M220 122l-36 40M204 120l-28 28M220 140l-20 24",
+                        CREAM, 2)
     else:
         picture += pine(208, 222, 1.2)
     picture += face([(x - 68, GROUND), (x, 92), (x + 68, GROUND)], WOOD, "logs")
@@ -154,7 +159,8 @@ def lantern_hall(level):
     picture = lawn(COBBLES) + hall(128, 222, 192, 66, PLASTER, TILE, rise=48) + windows(202, 56, 82, 174, 200)
     if level > 1:
         picture += lantern(128, 48, 2.7) + tower(128, 222, 62, 144, PALE, taper=0.94) + slab(128, 82, 74, 11, GOLD)
-        picture += plaque(128, 114, 21) + line("M128 100v14l9 6", INK, 3.5) + flag(66, 112, AMBER) + flag(182, 112, AMBER)
+        picture += (plaque(128, 114, 21) + line("M128 100v14l9 6", INK, 3.5) + flag(66, 112, AMBER)
+                    + flag(182, 112, AMBER))
     else:
         picture += house(128, 222, 58, 76, PALE, TILE, "stone", 32, 10) + lantern(128, 152, 1.3)
     board = (post(200, 244, 20, 3) + post(226, 244, 20, 3) + slab(213, 232, 42, 28, WOOD)
