@@ -1,0 +1,6 @@
+import QtQuick
+
+// What lives from launch to quit, above every scene and popup.
+Item {
+    anchors.fill: parent
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "LoaderScreen"
+    anchors.fill: parent
+}

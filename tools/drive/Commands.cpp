@@ -1,0 +1,93 @@
+#include "drive/Commands.h"
+
+#include "engine/Format.h"
+#include "engine/Record.h"
+
+namespace {
+
+using Answer = std::optional<QString>;
+using Words = const QStringList&;
+
+struct Command {
+    // Its name and arguments; a last argument VALUE takes the rest of the line.
+    QString usage;
+    QString purpose;
+    std::function<Answer(Player&, Words)> run;
+};
+
+template <class Action> Command Silent(const QString& usage, const QString& purpose, Action action) {
+    return {usage, purpose, [action](Player& player, Words words) {
+                action(player, words);
+                return Answer();
+            }};
+}
+
+double Number(const QString& word) {
+    bool isNumber = false;
+    const double number = word.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        throw PlayerError(Format("{0} is not a number", word));
+    return number;
+}
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> kCommands{
+        Silent("start", "launch the game", [](Player& player, Words) { player.Start(); }),
+        Silent("quit", "pause and quit", [](Player& player, Words) { player.Quit(); }),
+        Silent("kill", "end with no pause", [](Player& player, Words) { player.Kill(); }),
+        Silent("wait S", "S seconds of frames", [](Player& player, Words words) { player.Wait(Number(words[0])); }),
+        Silent("away S", "S seconds in the background, or closed",
+               [](Player& player, Words words) { player.Away(Number(words[0])); }),
+        Silent("until NAME", "frames until it shows", [](Player& player, Words words) { player.Until(words[0]); }),
+        Silent("tap NAME", "touch it", [](Player& player, Words words) { player.Tap(words[0]); }),
+        Silent("hold NAME S", "touch it for S seconds",
+               [](Player& player, Words words) { player.Hold(words[0], Number(words[1])); }),
+        Silent("drag NAME NAME", "from one to the other",
+               [](Player& player, Words words) { player.Drag(words[0], words[1]); }),
+        {"controls", "what can be pressed", [](Player& player, Words) { return Json::Write(player.Controls()); }},
+        {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
+        {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},
+        Silent("set KEY VALUE", "write the store", [](Player& player, Words words) { player.Set(words[0], words[1]); }),
+        {"events", "analytics since the last time",
+         [](Player& player, Words) { return Format("[{0}]", player.Events().join(u',')); }},
+        Silent("shot FILE", "a PNG of the screen", [](Player& player, Words words) { player.Shot(words[0]); }),
+    };
+    return kCommands;
+}
+
+// Takes the first word off the text. Quotes hold a name with blanks together.
+QString TakeWord(QString& text) {
+    const bool quoted = text.startsWith(u'"');
+    const qsizetype end = text.indexOf(quoted ? u'"' : u' ', 1);
+    QString word = end < 0 ? text : text.left(end).mid(quoted ? 1 : 0);
+    text = end < 0 ? QString() : text.mid(end + 1).trimmed();
+    return word;
+}
+
+} // namespace
+
+std::optional<QString> RunCommand(Player& player, const QString& line) {
+    QString rest = line.trimmed();
+    if (rest.isEmpty() || rest.startsWith(u'#'))
+        return std::nullopt;
+    const QString name = TakeWord(rest);
+    for (const Command& command : Commands()) {
+        const QStringList usage = command.usage.split(u' ');
+        if (usage.first() != name)
+            continue;
+        QStringList words;
+        for (const QString& argument : usage.mid(1))
+            words.append(argument == "VALUE" ? std::exchange(rest, {}) : TakeWord(rest));
+        if (!rest.isEmpty() || words.contains(QString()))
+            throw PlayerError("usage: " + command.usage);
+        return command.run(player, words);
+    }
+    throw PlayerError(Format("there is no command {0}", name));
+}
+
+QString DescribeCommands() {
+    QString text;
+    for (const Command& command : Commands())
+        text += "\n  " + command.usage.leftJustified(16) + command.purpose;
+    return text;
+}

@@ -1,0 +1,237 @@
+#include "drive/Player.h"
+
+#include "app/Launch.h"
+#include "drive/Sight.h"
+#include "engine/Clock.h"
+#include "engine/Format.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Stage.h"
+
+namespace {
+
+constexpr int kDragSteps = 8;
+// Held still this long before lifting, a drag leaves a list where it is instead of flinging it.
+constexpr double kDragRest = 0.15;
+constexpr int kMostScrolls = 60;
+
+QStringList warnings;
+
+void KeepWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    // The system's own complaints, such as a missing runtime folder, say nothing about the game.
+    if (message.startsWith("QStandardPaths:"))
+        return;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+} // namespace
+
+Player::Player(PlayerOptions options) : options_(std::move(options)), screen_(options_.size) {
+    options_.launch.headless = true;
+    qInstallMessageHandler(KeepWarning);
+    Random::Seed(options_.seed);
+    Clock::SetVirtual(options_.now);
+}
+
+Player::~Player() {
+    if (run_)
+        Kill();
+}
+
+Run& Player::Running() {
+    if (!run_)
+        throw PlayerError("the game is not running");
+    return *run_;
+}
+
+QQuickItem* Player::Root() {
+    return &Running().GetStage();
+}
+
+void Player::StartBare() {
+    if (run_)
+        throw PlayerError("the game is already running");
+    run_ = CreateRun(screen_.Window(), options_.launch);
+    run_->GetStage().ShowEmptyScene();
+}
+
+void Player::Start() {
+    StartBare();
+    StartGame(*run_);
+    Frame();
+}
+
+void Player::Quit() {
+    Running().Quit();
+    Kill();
+}
+
+void Player::Kill() {
+    Running();
+    run_.reset();
+    if (const auto finger = std::exchange(finger_, {}))
+        screen_.Touch(QEventPoint::Released, *finger);
+}
+
+void Player::Frame() {
+    Running().Frame(kFrame);
+    screen_.Advance(kFrame);
+    if (run_->IsQuitRequested())
+        Quit();
+}
+
+void Player::Wait(double seconds) {
+    Running();
+    for (qint64 frames = std::llround(seconds / kFrame); frames > 0 && run_; --frames)
+        Frame();
+}
+
+void Player::Away(double seconds) {
+    if (run_)
+        run_->SetPaused(true);
+    const DateTime back = Clock::UtcNow().AddSeconds(seconds);
+    if (run_)
+        run_->Frame(std::max(seconds, 0.0));
+    Clock::SetVirtual(back);
+    if (run_) {
+        run_->SetPaused(false);
+        Frame();
+    }
+}
+
+bool Player::WaitFor(const std::function<bool()>& condition, double limit) {
+    for (double waited = 0; !condition(); waited += kFrame) {
+        if (waited >= limit)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Player::Until(const QString& name) {
+    if (!WaitFor([&] { return Sees(name); }))
+        throw PlayerError(Format("{0} did not show within a minute", name));
+}
+
+QQuickItem* Player::Find(const QString& name) {
+    return Sight::Find(Root(), name);
+}
+
+QQuickItem* Player::Object(const QString& name) {
+    QQuickItem* object = Find(name);
+    if (!object)
+        throw PlayerError(Format("{0} is not showing; the controls are: {1}", name, Controls().join(", ")));
+    return object;
+}
+
+QStringList Player::Controls() {
+    QStringList names;
+    for (const QQuickItem* control : Sight::Controls(Root()))
+        names.append(control->objectName());
+    return names;
+}
+
+QString Player::Text(const QString& name) {
+    return Sight::TextIn(Object(name));
+}
+
+QPointF Player::Reach(QQuickItem* object) {
+    const QPointer<QQuickItem> target = object;
+    const QString name = object->objectName();
+    for (int scrolls = 0; target && scrolls < kMostScrolls; ++scrolls) {
+        const QQuickItem* scroller = Sight::ScrollerHiding(target);
+        if (!scroller)
+            return Sight::Centre(target);
+        const QRectF view = scroller->mapRectToScene(QRectF(QPointF(), scroller->size()));
+        const QPointF wanted = view.center() - Sight::Centre(target);
+        const bool sideways = std::abs(wanted.x()) / view.width() > std::abs(wanted.y()) / view.height();
+        const QPointF half = sideways ? QPointF(std::clamp(wanted.x() / view.width(), -0.7, 0.7) * view.width() / 2, 0)
+                                      : QPointF(0, std::clamp(wanted.y() / view.height(), -0.7, 0.7) * view.height() / 2);
+        DragBetween(view.center() - half, view.center() + half);
+        WaitFor([moving = QPointer(scroller)] { return !moving || !moving->property("moving").toBool(); }, 2);
+    }
+    throw PlayerError(Format("{0} cannot be scrolled into view", name));
+}
+
+void Player::Tap(const QString& name) {
+    TapAt(Reach(Object(name)));
+}
+
+void Player::Hold(const QString& name, double seconds) {
+    Press(Reach(Object(name)));
+    Wait(seconds);
+    Release();
+}
+
+void Player::Drag(const QString& from, const QString& to) {
+    const QPointF start = Reach(Object(from));
+    DragBetween(start, Sight::Centre(Object(to)));
+}
+
+void Player::Press(QPointF point) {
+    Running();
+    Release();
+    finger_ = point;
+    screen_.Touch(QEventPoint::Pressed, point);
+    Frame();
+}
+
+void Player::MoveTo(QPointF point) {
+    if (!finger_)
+        return;
+    finger_ = point;
+    screen_.Touch(QEventPoint::Updated, point);
+    Frame();
+}
+
+void Player::Release() {
+    if (const auto finger = std::exchange(finger_, {})) {
+        screen_.Touch(QEventPoint::Released, *finger);
+        Frame();
+    }
+}
+
+void Player::TapAt(QPointF point) {
+    Press(point);
+    Release();
+}
+
+void Player::DragBetween(QPointF from, QPointF to) {
+    Press(from);
+    for (int step = 1; step <= kDragSteps; ++step)
+        MoveTo(from + (to - from) * step / kDragSteps);
+    if (run_)
+        Wait(kDragRest);
+    Release();
+}
+
+std::optional<QString> Player::Get(const QString& key) {
+    QVariantMap stored;
+    if (run_) {
+        const Preferences& store = Preferences::Current();
+        return store.HasKey(key) ? std::optional(store.GetString(key)) : std::nullopt;
+    }
+    PreferencesFile(Preferences::FileIn(options_.launch.profile)).Read(stored);
+    return stored.contains(key) ? std::optional(stored[key].toString()) : std::nullopt;
+}
+
+void Player::Set(const QString& key, const QString& value) {
+    if (run_)
+        return Preferences::Current().SetString(key, value);
+    QDir().mkpath(options_.launch.profile);
+    PreferencesFile file(Preferences::FileIn(options_.launch.profile));
+    if (!file.Write({{key, value}}, false))
+        throw PlayerError(file.LastError());
+}
+
+QStringList Player::TakeWarnings() {
+    return std::exchange(warnings, {});
+}
+
+void Player::Shot(const QString& file) {
+    Running();
+    if (!screen_.Draw().save(file, "PNG"))
+        throw PlayerError(Format("cannot write {0}", file));
+}

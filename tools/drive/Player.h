@@ -1,0 +1,90 @@
+#pragma once
+
+#include "drive/HeadlessScreen.h"
+#include "engine/DateTime.h"
+#include "engine/Run.h"
+
+#include <stdexcept>
+
+// Something a player was asked to do and could not.
+struct PlayerError : std::runtime_error {
+    explicit PlayerError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct PlayerOptions {
+    LaunchOptions launch;
+    quint32 seed = 1;
+    DateTime now = *DateTime::Parse("2026-01-01T12:00:00Z");
+    QSize size{405, 880};
+};
+
+// Plays the real game without a window, on a virtual clock, by touch. `drive` and the tests both use it. Objects are
+// named by `objectName`, or by a path of names such as "ChestPopup/CloseButton". Anything that cannot be done throws
+// PlayerError.
+class Player : public QObject {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    explicit Player(PlayerOptions options);
+    ~Player() override;
+
+    // What the next launch is started with.
+    LaunchOptions& Launch() { return options_.launch; }
+
+    // Launches the game, which then shows its loader.
+    void Start();
+    // Launches with an empty stage.
+    void StartBare();
+    void Quit();
+    void Kill();
+    bool IsRunning() const { return run_ != nullptr; }
+
+    void Frame();
+    void Wait(double seconds);
+    // Wall-clock time in the background, or with the game closed. It may be negative.
+    void Away(double seconds);
+    void Until(const QString& name);
+    // Runs frames until the condition holds; false if it does not within the limit.
+    bool WaitFor(const std::function<bool()>& condition, double limit = 60);
+
+    // The showing object of that name: `Find` gives none if there is none, `Object` throws.
+    QQuickItem* Find(const QString& name);
+    QQuickItem* Object(const QString& name);
+    bool Sees(const QString& name) { return Find(name) != nullptr; }
+    QStringList Controls();
+    QString Text(const QString& name);
+
+    // These scroll the object into view if they have to. Whatever lies on top of it gets the touch.
+    void Tap(const QString& name);
+    void Hold(const QString& name, double seconds);
+    void Drag(const QString& from, const QString& to);
+    QPointF Reach(QQuickItem* object);
+
+    // The finger, in window coordinates. Each step takes a frame.
+    void Press(QPointF point);
+    void MoveTo(QPointF point);
+    void Release();
+    void TapAt(QPointF point);
+    void DragBetween(QPointF from, QPointF to);
+
+    // The preferences store, also while the game is closed.
+    std::optional<QString> Get(const QString& key);
+    void Set(const QString& key, const QString& value);
+
+    // The analytics events since the last call, each as its line of JSON.
+    QStringList Events() { return std::exchange(events_, {}); }
+    // The warnings of Qt and QML since the last call. Each is a fault of ours.
+    QStringList TakeWarnings();
+
+    void Shot(const QString& file);
+
+private:
+    Run& Running();
+    QQuickItem* Root();
+
+    PlayerOptions options_;
+    HeadlessScreen screen_;
+    std::unique_ptr<Run> run_;
+    std::optional<QPointF> finger_;
+    QStringList events_;
+};
