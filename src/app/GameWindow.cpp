@@ -55,8 +55,8 @@ void GameWindow::Frame() {
 void GameWindow::FollowBackground() {
     // On a desktop a window that only lost the focus is still being watched, so it plays on.
     const Qt::ApplicationState state = QGuiApplication::applicationState();
-    const bool away =
-        windowStates().testFlag(Qt::WindowMinimized) || state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    const bool away = windowStates().testFlag(Qt::WindowMinimized) || state == Qt::ApplicationSuspended ||
+                      state == Qt::ApplicationHidden;
     if (away == run_->IsPaused())
         return;
     // Accounts for the time up to now: as play when leaving, as time away when coming back.

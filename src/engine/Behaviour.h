@@ -38,7 +38,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return live_; }
 
-    // Runs the routine at once to its first wait. It ends when the object is hidden, and does not start on a hidden one.
+    // Runs the routine at once to its first wait. It ends when the object is hidden, and does not start on a hidden
+    // one.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
     // Routines in one line: once after a delay; at once and then every period. Both on game time.

@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    using Identity = std::array<char, sizeof(void(QObject::*)())>;
+    using Identity = std::array<char, sizeof(void (QObject::*)())>;
 
     struct Entry {
         QPointer<const QObject> owner;

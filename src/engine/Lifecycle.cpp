@@ -18,7 +18,8 @@ void Lifecycle::WakeNew() {
         return;
     Behaviours batch = std::exchange(sleeping_, {});
     std::erase(batch, nullptr);
-    std::ranges::sort(batch, {}, [](const auto& behaviour) { return std::pair(behaviour->order_, behaviour->serial_); });
+    std::ranges::sort(batch, {},
+                      [](const auto& behaviour) { return std::pair(behaviour->order_, behaviour->serial_); });
 
     for (const auto& behaviour : batch) {
         if (!behaviour || behaviour->retired_ || !behaviour->Object())

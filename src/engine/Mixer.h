@@ -4,10 +4,9 @@
 
 #include <QHash>
 
-#include <vector>
+#include <AL/alc.h>
 
-struct ALCdevice;
-struct ALCcontext;
+#include <vector>
 
 // The sound device. Without one, as in a headless run, every call is harmless and voices are numbered 0.
 class Mixer : public Lazy<Mixer> {

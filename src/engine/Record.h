@@ -34,13 +34,21 @@ private:
 namespace Json {
 
 template <class T>
-concept IsRecord = requires(T& value, Record& record) { value.Members(record); };
+concept IsRecord = requires(T& value, Record& record) {
+    value.Members(record);
+};
 template <class T>
-concept IsMap = requires { typename T::mapped_type; };
+concept IsMap = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept IsList = requires(T& list) { list.emplace_back(); };
+concept IsList = requires(T& list) {
+    list.emplace_back();
+};
 template <class T>
-concept IsSmartPointer = requires { typename T::element_type; };
+concept IsSmartPointer = requires {
+    typename T::element_type;
+};
 
 // Defined in Assets.h.
 template <class T> void ReadReference(const JsonIn& in, T*& asset);

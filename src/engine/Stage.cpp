@@ -31,8 +31,8 @@ void Stage::FitWindow() {
     const double scale = std::min(available.width() / kWidth, available.height() / kMinHeight);
     setScale(scale);
     setSize({kWidth, std::min(available.height() / scale, kMaxHeight)});
-    setPosition(QPoint(qRound((available.width() - width() * scale) / 2),
-                       qRound((available.height() - height() * scale) / 2)));
+    setPosition(
+        QPoint(qRound((available.width() - width() * scale) / 2), qRound((available.height() - height() * scale) / 2)));
     for (QQuickItem* layer : childItems())
         layer->setSize(size());
 }

@@ -16,8 +16,10 @@ constexpr int kLabelSize = 11;
 constexpr int kDefaultWidth = 1500;
 
 QColor Background(const QString& name) {
-    if (name == "slate") return {0x1E, 0x22, 0x35};
-    if (name == "parchment") return {0xF6, 0xE7, 0xC8};
+    if (name == "slate")
+        return {0x1E, 0x22, 0x35};
+    if (name == "parchment")
+        return {0xF6, 0xE7, 0xC8};
     return QColor::fromString(name);
 }
 
@@ -34,7 +36,7 @@ bool DrawCell(QPainter& painter, const QString& file, const QRectF& cell) {
     return picture.isValid();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
     options.addPositionalArgument("files", "The sheet to write, then the pictures.", "OUT.png FILES...");
     options.process(application);
     QStringList files = options.positionalArguments();
-    if (files.size() < 2) options.showHelp(1);
+    if (files.size() < 2)
+        options.showHelp(1);
 
     const QString output = files.takeFirst();
     const int count = static_cast<int>(files.size());

@@ -147,8 +147,9 @@ QPointF Player::Reach(QQuickItem* object) {
         const QRectF view = scroller->mapRectToScene(QRectF(QPointF(), scroller->size()));
         const QPointF wanted = view.center() - Sight::Centre(target);
         const bool sideways = std::abs(wanted.x()) / view.width() > std::abs(wanted.y()) / view.height();
-        const QPointF half = sideways ? QPointF(std::clamp(wanted.x() / view.width(), -0.7, 0.7) * view.width() / 2, 0)
-                                      : QPointF(0, std::clamp(wanted.y() / view.height(), -0.7, 0.7) * view.height() / 2);
+        const QPointF half = sideways
+                                 ? QPointF(std::clamp(wanted.x() / view.width(), -0.7, 0.7) * view.width() / 2, 0)
+                                 : QPointF(0, std::clamp(wanted.y() / view.height(), -0.7, 0.7) * view.height() / 2);
         DragBetween(view.center() - half, view.center() + half);
         WaitFor([moving = QPointer(scroller)] { return !moving || !moving->property("moving").toBool(); }, 2);
     }
