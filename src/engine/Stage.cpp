@@ -90,8 +90,11 @@ void Stage::ActivateLoadedScene() {
 }
 
 void Stage::CancelPointer() {
-    if (QQuickItem* grabber = window()->mouseGrabberItem())
-        grabber->ungrabMouse();
+    // Outside an event Qt does not say who holds a touch, so everyone who might is asked to let go.
+    for (QQuickItem* item : pointerDown_ ? Scene::FindAll<QQuickItem>(this) : QList<QQuickItem*>()) {
+        if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
+            item->ungrabMouse();
+    }
     pointerDown_ = false;
     keysDown_ = 0;
 }

@@ -25,7 +25,8 @@ public:
     qint64 elapsed() const override { return static_cast<qint64>(milliseconds_); }
 
 private:
-    SteppedAnimations() : QAnimationDriver(QCoreApplication::instance()) {
+    // It is never deleted: uninstalling it while the application goes down would start Qt's own timer.
+    SteppedAnimations() {
         install();
         // With nothing running but pauses and timers, Qt would leave this driver for a real timer.
         keepAwake_.setStartValue(0);

@@ -1,0 +1,93 @@
+#include "engine/Assets.h"
+#include "support/GameTest.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+enum class Mood { Calm, Cross = 4 };
+
+struct Stack {
+    QString item;
+    int amount = 1;
+
+    void Members(Record& record) {
+        record("item", item);
+        record("amount", amount);
+    }
+};
+
+struct Purse {
+    quint64 coins = 0;
+    float rate = 0.1F;
+    Mood mood = Mood::Calm;
+    DateTime seen;
+    QList<Stack> stacks;
+
+    void Members(Record& record) {
+        record("coins", coins);
+        record("rate", rate);
+        record("mood", mood);
+        record("seen", seen);
+        record("stacks", stacks);
+    }
+};
+
+std::string ErrorsIn(const char* text, JsonRules rules = JsonRules::Saved) {
+    Purse purse;
+    return Json::Read(text, purse, rules).join("; ").toStdString();
+}
+
+TEST(RecordTest, KeepsOrderDefaultsAndEveryDigit) {
+    Purse purse;
+    ASSERT_THAT(Json::Read(R"({"stacks":[{"item":"log"}],"new":1,"mood":"Cross","coins":18446744073709551615})", purse),
+                IsEmpty());
+    EXPECT_EQ(Json::Write(purse), R"({"coins":18446744073709551615,"rate":0.1,"mood":4,"seen":"01/01/0001 00:00:00",)"
+                                  R"("stacks":[{"item":"log","amount":1}]})");
+}
+
+TEST(RecordTest, NamesTheMemberThatIsWrong) {
+    EXPECT_THAT(ErrorsIn(R"({"stacks":[{},{"amount":3000000000}]})"), HasSubstr("stacks[1].amount: expected a whole"));
+    EXPECT_THAT(ErrorsIn(R"({"coins":-1})"), HasSubstr("coins:"));
+    EXPECT_THAT(ErrorsIn(R"({"coins":"12"})"), HasSubstr("coins:"));
+    EXPECT_THAT(ErrorsIn(R"({"coins":"12"})", JsonRules::Lenient), IsEmpty());
+    EXPECT_THAT(ErrorsIn(R"({"mood":"Glad"})"), HasSubstr("mood: unknown name Glad"));
+    EXPECT_THAT(ErrorsIn(R"({"coin":1})", JsonRules::Asset), HasSubstr("coin: unknown member"));
+    EXPECT_THAT(ErrorsIn("[]"), HasSubstr("expected an object"));
+    EXPECT_THAT(ErrorsIn(R"({"coins":1)"), HasSubstr("not JSON"));
+}
+
+TEST(DateTimeTest, ReadsBothFormsAndRefusesTheRest) {
+    const auto read = [](const char* text) {
+        const std::optional<DateTime> moment = DateTime::Parse(text);
+        return moment ? moment->ToIsoString() : "none";
+    };
+    EXPECT_EQ(read("01/01/0001 00:00:00"), "0001-01-01T00:00:00.0000000");
+    EXPECT_EQ(read("2/28/2026 7:05:09"), "2026-02-28T07:05:09.0000000");
+    EXPECT_EQ(read("2026-03-01T01:00:00.25+02:00"), "2026-02-28T23:00:00.2500000");
+    for (const char* text : {"", "soon", "02/30/2026 00:00:00", "01/01/2026 25:00:00"})
+        EXPECT_EQ(read(text), "none") << text;
+
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(0).Ticks(), 621'355'968'000'000'000);
+    EXPECT_FALSE(DateTime().AddSeconds(-1e30).IsSet());
+    EXPECT_EQ(DateTime().AddSeconds(1e30).ToString(), "12/31/9999 23:59:59");
+}
+
+using AssetsTest = GameTest;
+
+TEST_F(AssetsTest, ABrokenAssetNamesItsFileAndMember) {
+    struct Misread : Asset {
+        int objects = 0;
+        void Members(Record& record) override { record("objects", objects); }
+    };
+    player.StartBare();
+    EXPECT_EQ(Assets::Load<Misread>("BlocksCollection"), Assets::Load<Misread>("BlocksCollection"));
+    EXPECT_EQ(Assets::Load<Misread>("Nowhere"), nullptr);
+    const QStringList warnings = player.TakeWarnings();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].startsWith("data/BlocksCollection.json: objects: expected a whole number"));
+    EXPECT_EQ(warnings[1], "data/Nowhere.json: no such file");
+}
+
+} // namespace
