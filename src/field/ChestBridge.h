@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class GameController;
+class Item;
+
+// The field's side of the chest: fills it from the saved progress, and reports whatever reaches it.
+class ChestBridge {
+public:
+    struct Added {
+        int left = 0;
+        int slot = 0;
+    };
+
+    explicit ChestBridge(GameController& game) : game_(game) {}
+
+    // Rebuilds the chest, the equipment slots and the workshops' result slots.
+    void InitializeInventory();
+    // Applies the stats of everything worn.
+    void EquipAll();
+    // Empties the chest and takes off everything worn.
+    void RemoveAll();
+
+    // Stores, saves and reports as much as fits.
+    Added AddItemToInventory(const Item& item, int amount);
+    void OnChestItemAdd(const Item& item, int amount);
+
+    // These count the saved stacks.
+    int GetInventoryItemCount(const QString& itemName) const;
+    int GetEmptyChestSlots() const;
+
+private:
+    GameController& game_;
+};
