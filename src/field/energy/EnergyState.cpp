@@ -1,0 +1,43 @@
+#include "field/energy/EnergyState.h"
+
+namespace {
+constexpr int kSaveEvery = 10;
+}
+
+void EnergyState::Members(Record& record) {
+    record("energy", energy);
+    record("dailyRefillCounter", dailyRefillCounter);
+    record("lastDailyRefresh", lastDailyRefresh);
+    record("isTutorialPassed", isTutorialPassed);
+    record("subscribed", subscribed);
+}
+
+void EnergyState::SetEnergy(int value) {
+    energy = value;
+    if (energy % kSaveEvery == 0)
+        Save();
+}
+
+void EnergyState::SetDailyRefillCounter(int count) {
+    dailyRefillCounter = count;
+    Save();
+}
+
+DateTime EnergyState::LastDailyRefresh() const {
+    return DateTime::Parse(lastDailyRefresh).value_or(DateTime());
+}
+
+void EnergyState::SetLastDailyRefresh(DateTime time) {
+    lastDailyRefresh = time.ToString();
+    Save();
+}
+
+void EnergyState::SetIsTutorialPassed(bool passed) {
+    isTutorialPassed = passed;
+    Save();
+}
+
+void EnergyState::SetSubscribed(bool value) {
+    subscribed = value;
+    Save();
+}

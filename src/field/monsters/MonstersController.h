@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Single.h"
+#include "field/monsters/MonsterReward.h"
+
+#include <QPointer>
+
+class Button;
+class Popup;
+
+// Decides which monster arrives and when, plays its hits and its death, and offers the reward. It stays active while
+// the village shows, so that a death sequence always ends.
+class MonstersController : public Behaviour, public Single<MonstersController> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("engine/Button.h")
+    Q_MOC_INCLUDE("engine/Popup.h")
+    Q_PROPERTY(float spawnChance MEMBER spawnChance)
+    Q_PROPERTY(int spawnCounter MEMBER spawnCounter)
+    Q_PROPERTY(Popup* rewardPopup MEMBER rewardPopup)
+    Q_PROPERTY(Button* villageButton MEMBER villageButton)
+    Q_PROPERTY(QVariantMap reward MEMBER shownReward_ NOTIFY changed)
+
+public:
+    static constexpr float kSpawnChance = 0.05F;
+
+    // The arrival decision after a mined block: the monster that comes, if any.
+    const MonsterPreset* SpawnMonster();
+    // Takes that decision and makes the monster current. Nothing happens while one is up.
+    void RollArrival();
+    void ForceMonsterSpawn();
+    const MonsterPreset* GetMonster(int index) const;
+    const MonsterPreset* GetMonster(const QString& id) const;
+
+    float MonsterSpawnChance() const { return spawnChance; }
+    void SetMonsterSpawnChance(float chance) { spawnChance = defaultSpawnChance = chance; }
+    void SetSpawnRestricted(bool restricted) { spawnRestricted = restricted; }
+
+    void OnMonsterHitAnimation(QPointF screenPoint, int damage, bool isCritical);
+    void OnMonsterDieAnimation(const MonsterPreset* preset);
+    void KillMonsters(const MonsterPreset* monster, int amount);
+    void SetVillageButtonUsable(bool usable);
+
+    Q_INVOKABLE void OnRewardGet();
+    Q_INVOKABLE void OnRewardUpgrade();
+
+    // At the end of every death sequence.
+    static inline Event<const MonsterPreset*> OnMonsterKilled;
+
+    // Arrivals still due in a row without a roll.
+    int spawnCounter = 0;
+
+Q_SIGNALS:
+    void hit(QPointF screenPoint, int damage, bool critical);
+    void died();
+
+protected:
+    void Start() override;
+
+private:
+    void OnNewBlockLvl();
+    bool IsArrivalDue();
+    const MonsterPreset* NextMonster() const;
+    MonsterReward RollReward(const MonsterPreset& preset);
+    Routine Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward);
+    void Offer(const MonsterReward& reward);
+    void OnAdsDidFinish();
+    void OnVideoMissed();
+    void OnGameReset();
+
+    float spawnChance = kSpawnChance;
+    float defaultSpawnChance = kSpawnChance;
+    int tapCounter = 0;
+    bool spawnRestricted = false;
+    Popup* rewardPopup = nullptr;
+    Button* villageButton = nullptr;
+    Event<> OnRewardReceived;
+
+    // A reward is in exactly one place until it is paid: on offer, or waiting for its video to end.
+    std::optional<MonsterReward> offered_;
+    std::optional<MonsterReward> doubling_;
+    QVariantMap shownReward_;
+    RoutineHandle ending_;
+};

@@ -1,0 +1,34 @@
+#include "field/monsters/MonstersState.h"
+
+void MonstersState::Members(Record& record) {
+    record("needToSpawn", needToSpawn);
+    record("spawned", spawned);
+}
+
+void MonstersState::AddToSpawn(const QString& id) {
+    if (needToSpawn.contains(id))
+        return;
+    needToSpawn.append(id);
+    Save();
+}
+
+void MonstersState::RemoveFromSpawn(const QString& id) {
+    if (!needToSpawn.removeOne(id))
+        return;
+    AddToSpawned(id);
+    Save();
+}
+
+void MonstersState::AddToSpawned(const QString& id) {
+    if (!spawned.contains(id))
+        spawned.append(id);
+}
+
+void MonstersState::MoveToFront(const QString& id) {
+    const qsizetype position = needToSpawn.indexOf(id);
+    if (position <= 0)
+        return;
+    Log::Info("Move {0} from {1} to 0 at NeedToSpawn list", id, position);
+    needToSpawn.move(position, 0);
+    Save();
+}
