@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+struct BuildingInfo;
+
+// The window that celebrates a level of a plain building. Its closing is the offers' cue.
+class BuildEndedEventController : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
+    Q_PROPERTY(QString image MEMBER image_ NOTIFY changed)
+    Q_PROPERTY(QString benefit MEMBER benefit_ NOTIFY changed)
+
+public:
+    // Shows the window for the level at this path.
+    Q_INVOKABLE void Enable(const QString& level);
+    Q_INVOKABLE void BuildEnded();
+
+    // With the level's base price and asset name.
+    static inline Event<int, const QString&> OnBuildEnded;
+
+private:
+    BuildingInfo* info = nullptr;
+    QString name_;
+    QString image_;
+    QString benefit_;
+};

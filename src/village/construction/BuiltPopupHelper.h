@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+struct CollectibleBuildingInfo;
+
+// The window that celebrates a stage of a collectible building. Its closing is the offers' cue.
+class BuiltPopupHelper : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
+    Q_PROPERTY(QString image MEMBER image_ NOTIFY changed)
+    Q_PROPERTY(QString benefit MEMBER benefit_ NOTIFY changed)
+
+public:
+    // Shows the window for the stage at this path.
+    Q_INVOKABLE void Init(const QString& stage);
+    Q_INVOKABLE void BuildEnded();
+
+    // With the stage's base brick price and asset name.
+    static inline Event<int, const QString&> OnBuildEnded;
+
+private:
+    CollectibleBuildingInfo* info = nullptr;
+    QString name_;
+    QString image_;
+    QString benefit_;
+};
