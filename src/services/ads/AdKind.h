@@ -1,0 +1,3 @@
+#pragma once
+
+enum class AdKind { Interstitial, Rewarded };
