@@ -1,7 +1,178 @@
 import QtQuick
+import Delvewick.Engine
+import Delvewick.Ui
 
 // Who exists on the main screen, and in what order they wake.
 Item {
+    id: screen
+
+    // 0 on a 16:9 screen, 1 on a 21:9 one.
+    readonly property real tallness: (height - 1920) / 600
+
     objectName: "MainScreen"
     anchors.fill: parent
+
+    // The systems: controllers and kept popups, which stay active in the village. They wake from the top down.
+
+    // Village progress and bonuses, ahead of the feature switches that refund into them.
+
+    // Feature switches, ahead of the store that reads them.
+
+    // The chest, equipment, potions and workshops.
+
+    // Monsters, field chests, boosts, the mine and energy.
+
+    // Quests and contracts.
+
+    // Collections and skins.
+
+    // The store, sales and offers.
+
+    // The field itself wakes last, since loading it calls on all of the above.
+
+    // The quarry: everything that the village hides.
+    Item {
+        id: quarry
+
+        objectName: "Quarry"
+        anchors.fill: parent
+
+        Picture {
+            y: -0.45 * (height - screen.height)
+            width: parent.width
+            height: 2520
+            sprite: Style.dark ? "backdrops/quarry_night" : "backdrops/quarry_day"
+        }
+
+        // The balances, each 84 high.
+        MirrorRow {
+            id: balances
+
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Style.gapSmall }
+            height: Style.touch
+            spacing: Style.gapSmall
+
+            Item { id: coinsPlace; width: 310; height: Style.touch }
+
+            // Building blocks.
+            Item { id: bricksPlace; width: 280; height: Style.touch }
+
+            // Emeralds.
+            Item { id: emeraldsPlace; width: 290; height: Style.touch }
+
+            IconButton {
+                objectName: "OptionsButton"
+                icon: "icons/settings"
+                onClicked: Popups.Show("OptionsPopup")
+            }
+        }
+
+        // Income and experience.
+        Item {
+            id: progress
+
+            anchors { top: balances.bottom; left: balances.left; right: balances.right; topMargin: -Style.gapSmall }
+            height: 84
+        }
+
+        // Things to do, each a button of 140: tasks, contracts, boosts.
+        MirrorRow {
+            id: errands
+
+            x: Loc.rightToLeft ? parent.width - width - Style.gap : Style.gap
+            anchors { top: progress.bottom; topMargin: Style.gapSmall + screen.tallness * Style.gap }
+            height: 140
+
+            // Tasks.
+
+            // Contracts.
+
+            // Boosts.
+        }
+
+        // The sale corner, up to 520 wide and 140 high: the sale badge and the way into the store.
+        MirrorRow {
+            id: saleCorner
+
+            x: Loc.rightToLeft ? Style.gap : parent.width - width - Style.gap
+            y: errands.y
+            height: errands.height
+        }
+
+        // Under the thumb. Like the field, it is never mirrored.
+        Item {
+            id: thumbZone
+
+            anchors { left: parent.left; right: parent.right; bottom: barPlace.top }
+            height: 400 + screen.tallness * 130
+
+            // The rock, and the monster that takes its place. The monster's health bar goes along the top edge.
+            Item {
+                id: tapPlace
+
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom }
+                anchors.bottomMargin: Style.gap
+                width: 480
+            }
+
+            // The energy bar.
+            Item {
+                id: energyPlace
+
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 440
+                height: 64
+            }
+
+            // The chest.
+            Item {
+                id: chestPlace
+
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: Style.margin; bottomMargin: Style.gap }
+                width: 190
+                height: 190
+            }
+
+            // The block shop.
+            Item {
+                id: shopPlace
+
+                anchors { right: parent.right; bottom: chestPlace.bottom; rightMargin: Style.margin }
+                width: 190
+                height: 190
+            }
+
+            // The bow, during a fight.
+            Item {
+                id: bowPlace
+
+                anchors { horizontalCenter: shopPlace.horizontalCenter; bottom: shopPlace.top }
+                anchors.bottomMargin: Style.gapSmall
+                width: 170
+                height: 170
+            }
+        }
+
+        // The sliding bar: workbench, furnace, village, collections, then the mine, brewing and enchanting.
+        Item {
+            id: barPlace
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 200
+        }
+
+        // Tiles and blocks. It comes last so that a dragged block passes over everything else.
+        Item {
+            id: field
+
+            objectName: "Field"
+            anchors { top: errands.bottom; bottom: thumbZone.top; horizontalCenter: parent.horizontalCenter }
+            anchors { topMargin: Style.gap; bottomMargin: Style.gap }
+            width: 960
+        }
+    }
+
+    // The village, which fills the screen. Showing it calls the field's OnVillageEnable, which hides the quarry.
+
+    // The walkthroughs' overlays, over both views and under the popups.
 }
