@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "quests/common/QuestEntry.h"
+
+// What the rows of the task list and of the story have in common: which quest they stand for, the texts and pictures
+// that they publish, and the effect of a reward.
+class QuestRow : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base class")
+    Q_PROPERTY(QVariantMap row MEMBER row_ WRITE SetRow)
+    Q_PROPERTY(Button* rewardButton MEMBER rewardButton)
+    Q_PROPERTY(Button* hintButton MEMBER hintButton)
+    Q_PROPERTY(QVariantMap look READ Look NOTIFY changed)
+
+public:
+    // Takes an entry of QuestRows. The row starts afresh, as if newly made.
+    void SetRow(const QVariantMap& row);
+    QVariantMap Look() const;
+
+    QuestState State() const;
+    void SetState(QuestState state);
+
+    virtual void UpdateView() = 0;
+    virtual void UpdateState() = 0;
+    Q_INVOKABLE virtual void TakeReward() = 0;
+    Q_INVOKABLE virtual void ShowRecipePanel() = 0;
+
+    Button* rewardButton = nullptr;
+    Button* hintButton = nullptr;
+    int countInList = 0;
+    bool isRewardTaken = false;
+
+Q_SIGNALS:
+    void paid(const QString& amount);
+
+protected:
+    virtual void SetQuest(const QString& id) = 0;
+    virtual QuestEntry* Entry() const = 0;
+    void PlayRewardEffect(const QString& amount);
+
+    QString header;
+    QString description;
+    QString condition;
+    QString goalText;
+    QString rewardText;
+    Sprite rewardTypeIm;
+    QVariantList materials_;
+    bool offersReward_ = false;
+    bool offersHint_ = false;
+
+private:
+    QVariantMap row_;
+};
