@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "quests/common/QuestEntry.h"
 
 // A picture with an amount: one material of a quest's row, or one cell of its recipe hint.
