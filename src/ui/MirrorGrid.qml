@@ -1,0 +1,8 @@
+import QtQuick
+import Delvewick.Engine
+
+// A grid that fills each row in reading order.
+Grid {
+    spacing: Style.gapSmall
+    layoutDirection: Loc.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Delvewick.Engine
+
+// A bar filled to `value` of `maximum` in reading direction, with an optional text over it.
+Item {
+    id: bar
+
+    property real value: 0
+    property real maximum: 1
+    property string text
+    property color color: Style.emerald
+    // Off for a value that already moves every frame.
+    property bool animated: true
+    property bool mirrored: Loc.rightToLeft
+    property real share: maximum > 0 ? Math.max(0, Math.min(1, value / maximum)) : 0
+
+    implicitWidth: 600
+    implicitHeight: 60
+
+    Behavior on share {
+        enabled: bar.animated && bar.visible
+
+        NumberAnimation { duration: Style.spring; easing.type: Easing.OutCubic }
+    }
+
+    Panel {
+        anchors.fill: parent
+        sunken: true
+        color: Style.dark ? Style.slate : "#5B4868"
+        outlineColor: Style.outline
+        outline: 5
+        radius: height / 2
+    }
+
+    Plate {
+        x: bar.mirrored ? bar.width - width - y : y
+        y: 5
+        width: Math.round(height + (bar.width - 2 * y - height) * bar.share)
+        height: bar.height - 2 * y
+        visible: bar.share > 0
+        color: bar.color
+        radius: height / 2
+        lip: height * 0.14
+        glossy: true
+    }
+
+    Label {
+        anchors.centerIn: parent
+        maximumWidth: bar.width - Style.gap
+        text: bar.text
+        size: Math.max(Style.textSmall, bar.height * 0.55)
+        outlined: true
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+
+// Slowly turning light, to stand behind a prize.
+RayFan {
+    id: rays
+
+    property real size: 560
+
+    implicitWidth: size
+    implicitHeight: size
+    color: Style.dark ? Style.gold : Style.amber
+
+    NumberAnimation on rotation {
+        running: rays.visible
+        loops: Animation.Infinite
+        from: 0
+        to: 360
+        duration: 24000
+    }
+}

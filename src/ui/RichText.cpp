@@ -1,0 +1,57 @@
+#include "ui/RichText.h"
+
+#include "ui/InlineSprites.h"
+
+#include <QRegularExpression>
+
+RichText RichText::Parse(const QString& tagged) {
+    static const QRegularExpression tags(
+        R"re(<(?<closing>/?)(?<tag>color|font|link|sprite)(?:=(?:"(?<quoted>[^"]*)"|(?<bare>[^\s>]*)))?)re"
+        R"re((?:\s+name="?(?<name>[^">]*)"?)?[^>]*>)re");
+
+    RichText result;
+    QList<Span> open{Span{}};
+    const auto append = [&](QString words, Span span) {
+        if (words.isEmpty()) return;
+        span.start = static_cast<int>(result.plain.size());
+        span.length = static_cast<int>(words.size());
+        result.plain += words.replace(u'\n', QChar::LineSeparator);
+        result.spans.append(span);
+    };
+
+    qsizetype position = 0;
+    if (tagged.contains(u'<')) {
+        for (const QRegularExpressionMatch& match : tags.globalMatch(tagged)) {
+            append(tagged.mid(position, match.capturedStart() - position), open.last());
+            position = match.capturedEnd();
+
+            const QString tag = match.captured("tag");
+            const QString value = match.captured("quoted") + match.captured("bare");
+            Span span = open.last();
+            if (match.capturedLength("closing") > 0) {
+                if (open.size() > 1) open.removeLast();
+            } else if (tag == "sprite") {
+                const InlineSprites::Entry entry = InlineSprites::Find(value, match.captured("name"));
+                span.sprite = entry.sprite;
+                span.caption = entry.caption;
+                if (!span.sprite.isEmpty()) append(kPictureMark, span);
+            } else {
+                if (tag == "color") span.color = QColor::fromString(value);
+                if (tag == "link") span.link = value;
+                // Bright colours need the outline to be read on parchment.
+                span.outlined = span.outlined || tag != "link";
+                open.append(span);
+            }
+        }
+    }
+    append(tagged.mid(position), open.last());
+    return result;
+}
+
+QString RichText::Words() const {
+    QString words;
+    for (const Span& span : spans) {
+        if (span.sprite.isEmpty()) words += plain.mid(span.start, span.length);
+    }
+    return words.replace(QChar::LineSeparator, u'\n');
+}

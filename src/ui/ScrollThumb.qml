@@ -1,0 +1,45 @@
+import QtQuick
+
+// The bar down the right edge of a ScrollView or a ScrollList.
+ScrollBar {
+    id: bar
+
+    required property Flickable list
+    readonly property real shownShare: list.contentHeight > list.height ? list.height / list.contentHeight : 1
+
+    objectName: "ScrollBar"
+    parent: list
+    view: list
+    x: list.width - width
+    z: 1
+    width: 28
+    height: list.height
+
+    Item {
+        anchors.fill: parent
+        visible: bar.shownShare < 1
+
+        Plate { x: 12; width: 14; height: bar.height; radius: 7; color: Style.well }
+        Plate {
+            id: thumb
+
+            x: 10
+            y: (bar.height - height) * (1 - bar.value)
+            width: 18
+            height: Math.round(Math.max(80, bar.height * bar.shownShare))
+            radius: 9
+            color: bar.interactable ? Style.violet : Style.stone
+        }
+        MouseArea {
+            function follow(y: real) {
+                bar.value = 1 - (y - thumb.height / 2) / Math.max(1, bar.height - thumb.height);
+            }
+
+            anchors.fill: parent
+            enabled: bar.interactable
+            preventStealing: true
+            onPressed: mouse => follow(mouse.y)
+            onPositionChanged: mouse => follow(mouse.y)
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/Toasts.h"
+
+Toasts* Toasts::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(Instance(), QJSEngine::CppOwnership);
+    return Instance();
+}
+
+void Toasts::Show(const Toast& toast) {
+    if (!paused_) {
+        Q_EMIT shown(toast.style, toast.text, toast.sprite, toast.variation);
+    } else if (!heldBack_.contains(toast)) {
+        heldBack_.append(toast);
+    }
+}
+
+void Toasts::Show(const QString& style, const QString& text, const QString& sprite, int variation) {
+    Show({style, text, sprite, variation});
+}
+
+void Toasts::Pause() {
+    if (!std::exchange(paused_, true)) Q_EMIT pausedChanged();
+}
+
+void Toasts::Resume() {
+    if (std::exchange(paused_, false)) Q_EMIT pausedChanged();
+    for (const Toast& toast : std::exchange(heldBack_, {})) Show(toast);
+}
+
+void Toasts::HideAll() {
+    heldBack_.clear();
+    Q_EMIT cleared();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Single.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+
+// One short message that floats over the game and takes no touches.
+struct Toast {
+    // "ScreenCenterAlert": big news in mid-screen.
+    // "HorizontalAlert": a quest's picture sliding in at the side; variation 0 is new, 1 is finished.
+    // "VillageAlerts": a sentence about what stands in the way; variation 5 means "no room".
+    // "VillageHorizontalAlert": a picture and an amount; variation 0 is gained, 1 is spent.
+    QString style{};
+    QString text{};
+    QString sprite{};
+    int variation = 0;
+
+    bool operator==(const Toast&) const = default;
+};
+
+// Hands toasts to the ToastLayer, or holds them back while a window wants the player's whole attention.
+class Toasts : public Lazy<Toasts> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool paused READ Paused NOTIFY pausedChanged)
+
+public:
+    static Toasts* create(QQmlEngine*, QJSEngine*);
+
+    void Show(const Toast& toast);
+    Q_INVOKABLE void Show(const QString& style, const QString& text, const QString& sprite = {}, int variation = 0);
+
+    // Pauses are not counted: one Resume ends them all.
+    Q_INVOKABLE void Pause();
+    Q_INVOKABLE void Resume();
+    bool Paused() const { return paused_; }
+
+    // Drops what is showing and what is held back.
+    Q_INVOKABLE void HideAll();
+
+Q_SIGNALS:
+    void shown(const QString& style, const QString& text, const QString& sprite, int variation);
+    void cleared();
+    void pausedChanged();
+
+private:
+    friend class Lazy<Toasts>;
+
+    // Private, or QML would make a second one instead of calling `create`.
+    Toasts() = default;
+
+    bool paused_ = false;
+    QList<Toast> heldBack_;
+};
