@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // "Something waits here." It sits on the upper right corner of its parent.
 Panel {

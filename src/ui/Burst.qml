@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Delvewick.Ui
 
 // Chips, or small copies of `sprite`, that fly out from this item's centre and fall at each `play()`.
 Item {
@@ -27,10 +28,11 @@ Item {
 
     onVisibleChanged: if (!visible) flight.complete()
 
-    NumberAnimation on progress {
+    NumberAnimation {
         id: flight
 
-        running: false
+        target: burst
+        property: "progress"
         from: 0
         to: 1
         duration: 650

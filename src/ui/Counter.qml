@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // A balance: its icon and amount on a dark pill. The icon hops when the amount changes.
 Item {

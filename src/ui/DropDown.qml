@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Delvewick.Ui
 
 // Picks one of a list of texts. The rows of the open list are named "Option_<index>".
 SinkingButton {

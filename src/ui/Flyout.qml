@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // A sheet over the whole scene that belongs to one control; a tap beside it dismisses it.
 Button {

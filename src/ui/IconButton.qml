@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // A square button that is all picture, with an optional caption along its lower edge.
 SinkingButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // The look of a place for one stack of items. It takes no touches.
 Panel {

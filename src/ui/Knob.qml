@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // The round handle of a toggle or a slider.
 Panel {

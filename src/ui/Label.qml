@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // Text. On a panel it is ink; `outlined`, it is white and reads over any art.
 Lettering {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Delvewick.Ui
 
 // A whole number entered by one finger: minus and plus step it, and a tap on the number opens a keypad.
 Item {

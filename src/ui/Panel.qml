@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // A card raised on a popup's sheet or, when `sunken`, a well let into it.
 Plate {

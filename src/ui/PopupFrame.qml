@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // A popup's sheet with its title and close button. Children are stacked down the sheet, centred, and give it its
 // height; a `tall` sheet fills the screen instead and lets the `stretch` child take the room that is left.

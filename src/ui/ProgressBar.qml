@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // A bar filled to `value` of `maximum` in reading direction, with an optional text over it.
 Item {

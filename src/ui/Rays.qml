@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // Slowly turning light, to stand behind a prize.
 RayFan {

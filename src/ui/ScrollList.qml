@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // A vertical list of a model's rows, each `rowWidth` wide. Only the rows in view exist.
 ListView {

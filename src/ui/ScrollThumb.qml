@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // The bar down the right edge of a ScrollView or a ScrollList.
 ScrollBar {

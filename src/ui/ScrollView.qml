@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // Scrolls a stack of children, at most `rowWidth` wide, that all exist whether in view or not.
 Flickable {

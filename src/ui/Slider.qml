@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // Picks a number between `from` and `to`. It shows `value`; whoever handles `moved` changes that.
 Button {

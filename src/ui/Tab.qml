@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Ui
 
 // One tab of a strip. Who is `selected` is decided elsewhere.
 SinkingButton {

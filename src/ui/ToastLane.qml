@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Delvewick.Ui
 
 // Where the toasts of one style appear: each springs in, stays a while and fades. `look` draws one of them and reads
 // its `text`, `sprite` and `variation` from its parent.

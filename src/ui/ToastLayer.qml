@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // Shows what Toasts is given, over the whole scene.
 Item {

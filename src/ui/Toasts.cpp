@@ -1,5 +1,15 @@
 #include "ui/Toasts.h"
 
+#include "engine/Single.h"
+
+// Not a Lazy: the QML tools cannot see the QObject behind a template.
+Toasts* Toasts::Instance() {
+    static QPointer<Toasts> instance;
+    if (!instance)
+        KeepForRun(instance = new Toasts);
+    return instance;
+}
+
 Toasts* Toasts::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(Instance(), QJSEngine::CppOwnership);
     return Instance();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Single.h"
-
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
@@ -21,13 +19,14 @@ struct Toast {
 };
 
 // Hands toasts to the ToastLayer, or holds them back while a window wants the player's whole attention.
-class Toasts : public Lazy<Toasts> {
+class Toasts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool paused READ Paused NOTIFY pausedChanged)
 
 public:
+    static Toasts* Instance();
     static Toasts* create(QQmlEngine*, QJSEngine*);
 
     void Show(const Toast& toast);
@@ -47,8 +46,6 @@ Q_SIGNALS:
     void pausedChanged();
 
 private:
-    friend class Lazy<Toasts>;
-
     // Private, or QML would make a second one instead of calling `create`.
     Toasts() = default;
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Ui
 
 // A switch, with an optional icon and text before it. It shows `checked`; whoever handles `clicked` changes that.
 Button {

@@ -19,7 +19,7 @@ public:
     // Lines break at `wrapWidth`; with 0, only where the text says so.
     Typesetter(const RichText& text, double fontSize, double wrapWidth);
 
-    QSizeF Size() const { return size; }
+    QSizeF Size() const { return size_; }
 
     // Centres the block in the box's height; `alignment` runs from 0 (left) to 1 (right).
     void PlaceIn(const QSizeF& box, double alignment);

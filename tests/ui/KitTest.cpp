@@ -1,3 +1,4 @@
+#include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "support/GameTest.h"
 #include "ui/Lettering.h"

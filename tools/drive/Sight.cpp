@@ -1,8 +1,7 @@
 #include "drive/Sight.h"
 
 #include "engine/Button.h"
-
-#include <QTextDocumentFragment>
+#include "ui/Lettering.h"
 
 namespace {
 
@@ -44,12 +43,8 @@ void CollectControls(QQuickItem* root, QQuickItem* item, QList<QQuickItem*>& con
 }
 
 void CollectTexts(const QQuickItem* item, QStringList& texts) {
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
-        const QString text = item->property("text").toString();
-        const QString plain = text.contains(u'<') ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-        if (!plain.isEmpty() && !texts.endsWith(plain))
-            texts.append(plain);
-    }
+    if (const auto* label = qobject_cast<const Lettering*>(item))
+        texts.append(label->PlainText());
     for (const QQuickItem* child : item->childItems()) {
         if (child->isVisible())
             CollectTexts(child, texts);

@@ -1,0 +1,36 @@
+#include "core/text/TextUtils.h"
+
+#include "engine/Format.h"
+#include "engine/Localization.h"
+
+#include <QRegularExpression>
+
+QString TextUtils::GetTranslationForGlyphmesh(const QString& term) {
+    const QString text = Localization::Translate(term);
+    return Localization::IsRightToLeft() ? MirrorSigns(text) : text;
+}
+
+QString TextUtils::GetTranslation(const QString& term) {
+    // Labels join and order Arabic letters themselves, so nothing is left to shape here.
+    return Localization::Translate(term);
+}
+
+QString TextUtils::GetTranslationForSale(const QString& term, const QString& discount) {
+    const QString text = Localization::Translate(term);
+    return Localization::IsRightToLeft() ? Format("{0} %{1}", text, QString(discount).remove(u'%'))
+                                         : Format("{0} {1}", text, discount);
+}
+
+QString TextUtils::GetPercentageValue(int value) {
+    return Format(Localization::IsRightToLeft() ? "%{0}" : "{0}%", value);
+}
+
+QString TextUtils::GetPercentageValueWithMinus(int value) {
+    return Format(Localization::IsRightToLeft() ? "%{0}-" : "-{0}%", value);
+}
+
+QString TextUtils::MirrorSigns(QString text) {
+    static const QRegularExpression plus(R"(\+\s?(\d+))", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression percent(R"((\d+)\s?%)", QRegularExpression::UseUnicodePropertiesOption);
+    return text.replace(plus, R"(\1+)").replace(percent, R"(%\1)");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Translations and percentages as labels show them. In a right-to-left language the plus and percent signs change
+// sides, so that they still read as they should.
+class TextUtils : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE static QString GetTranslationForGlyphmesh(const QString& term);
+    // With the signs left where the translator put them.
+    Q_INVOKABLE static QString GetTranslation(const QString& term);
+    Q_INVOKABLE static QString GetTranslationForSale(const QString& term, const QString& discount);
+    Q_INVOKABLE static QString GetPercentageValue(int value);
+    Q_INVOKABLE static QString GetPercentageValueWithMinus(int value);
+
+    // "+5" becomes "5+", and then "50%" becomes "%50".
+    static QString MirrorSigns(QString text);
+};
