@@ -16,4 +16,4 @@ double Aspect(const QString& sprite);
 // Draws the sprite centred on the box.
 void Draw(QPainter& painter, const QString& sprite, const QRectF& box, Qt::AspectRatioMode fit = Qt::KeepAspectRatio);
 
-}  // namespace Art
+} // namespace Art

@@ -19,19 +19,22 @@ const QJsonObject& Atlases() {
 
 InlineSprites::Entry LookUp(const QString& atlas, const QString& name) {
     const QJsonValue entries = Atlases()[atlas];
-    if (name.isEmpty()) return {entries.toString(atlas), {}};
-    if (entries[name].isString()) return {entries[name].toString(), {}};
+    if (name.isEmpty())
+        return {entries.toString(atlas), {}};
+    if (entries[name].isString())
+        return {entries[name].toString(), {}};
 
     static const QRegularExpression numbered(R"(^(\D*)(\d+)$)");
     const QRegularExpressionMatch match = numbered.match(name);
     return {entries[match.captured(1) + '#'].toString(), match.captured(2)};
 }
 
-}  // namespace
+} // namespace
 
 InlineSprites::Entry InlineSprites::Find(const QString& atlas, const QString& name) {
     const Entry entry = LookUp(atlas, name);
-    if (Art::Exists(entry.sprite)) return entry;
+    if (Art::Exists(entry.sprite))
+        return entry;
     qWarning("There is no inline picture \"%s\" in \"%s\"", qUtf8Printable(name), qUtf8Printable(atlas));
     return {};
 }

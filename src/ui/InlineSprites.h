@@ -15,4 +15,4 @@ struct Entry {
 // Warns and gives an empty entry for a tag that names no picture.
 Entry Find(const QString& atlas, const QString& name);
 
-}  // namespace InlineSprites
+} // namespace InlineSprites

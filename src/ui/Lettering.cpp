@@ -7,7 +7,7 @@ namespace {
 constexpr double kSmallestFont = 16;
 constexpr double kShrinkStep = 0.94;
 
-}  // namespace
+} // namespace
 
 Lettering::Lettering(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Lettering::shapeChanged, this, &Lettering::Measure);
@@ -16,7 +16,8 @@ Lettering::Lettering(QQuickItem* parent) : RasterItem(parent) {
 }
 
 void Lettering::SetText(const QString& value) {
-    if (text_ == value) return;
+    if (text_ == value)
+        return;
     text_ = value;
     rich_ = RichText::Parse(text_);
     Measure();
@@ -42,18 +43,21 @@ void Lettering::componentComplete() {
 
 void Lettering::geometryChange(const QRectF& now, const QRectF& before) {
     RasterItem::geometryChange(now, before);
-    if (wrap_ && widthValid() && now.width() != before.width()) Measure();
+    if (wrap_ && widthValid() && now.width() != before.width())
+        Measure();
 }
 
 void Lettering::itemChange(ItemChange change, const ItemChangeData& data) {
     RasterItem::itemChange(change, data);
     // A tree that is being torn down also turns visible, but has left its window by then.
-    if ((change == ItemVisibleHasChanged || change == ItemSceneChange) && !measured_ && window()) Measure();
+    if ((change == ItemVisibleHasChanged || change == ItemSceneChange) && !measured_ && window())
+        Measure();
 }
 
 void Lettering::Measure() {
     measured_ = isComponentComplete() && isVisible();
-    if (!measured_) return;
+    if (!measured_)
+        return;
     Repaint();
     if (rich_.plain.isEmpty()) {
         setImplicitSize(0, 0);
@@ -61,9 +65,11 @@ void Lettering::Measure() {
     }
 
     QSizeF natural = Typesetter(rich_, fontSize_, 0).Size();
-    if (maximumWidth_ > 0) natural.setWidth(std::min(natural.width(), maximumWidth_));
+    if (maximumWidth_ > 0)
+        natural.setWidth(std::min(natural.width(), maximumWidth_));
     const double room = widthValid() ? width() : natural.width();
-    if (wrap_) natural.setHeight(Typesetter(rich_, fontSize_, room).Size().height());
+    if (wrap_)
+        natural.setHeight(Typesetter(rich_, fontSize_, room).Size().height());
     setImplicitSize(natural.width(), natural.height());
 }
 

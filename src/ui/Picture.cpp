@@ -20,7 +20,7 @@ void DrainColour(QImage& image) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
     SetSize(kDefaultSize);
@@ -28,9 +28,11 @@ Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
 }
 
 void Picture::SetSprite(const QString& value) {
-    if (sprite_ == value) return;
+    if (sprite_ == value)
+        return;
     sprite_ = value;
-    if (!sprite_.isEmpty() && !Art::Exists(sprite_)) qmlWarning(this) << "There is no picture " << sprite_;
+    if (!sprite_.isEmpty() && !Art::Exists(sprite_))
+        qmlWarning(this) << "There is no picture " << sprite_;
     Repaint();
     Q_EMIT spriteChanged();
 }
@@ -54,7 +56,8 @@ void Picture::Paint(QPainter& painter) const {
 }
 
 QString Picture::Likeness() const {
-    return sprite_ + QString::asprintf(" %d%d%d %x", fit_, greyed_, mirrored_, silhouette_ ? silhouetteColor_.rgba() : 0);
+    return sprite_ +
+           QString::asprintf(" %d%d%d %x", fit_, greyed_, mirrored_, silhouette_ ? silhouetteColor_.rgba() : 0);
 }
 
 QRectF Picture::PaintedArea() const {

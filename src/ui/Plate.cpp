@@ -29,7 +29,7 @@ QRectF Inset(const QRectF& box, double by) {
     return box.adjusted(by, by, -by, -by);
 }
 
-}  // namespace
+} // namespace
 
 Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Plate::lookChanged, this, &Plate::Repaint);
@@ -49,14 +49,17 @@ void Plate::Paint(QPainter& painter) const {
     painter.fillPath(Rounded(face, corner), color_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    if (glossy_) PaintGloss(painter, Inset(face, outline_ / 2), corner - outline_ / 2);
-    if (outline_ > 0) painter.strokePath(Rounded(body, corner), QPen(outlineColor_, outline_));
+    if (glossy_)
+        PaintGloss(painter, Inset(face, outline_ / 2), corner - outline_ / 2);
+    if (outline_ > 0)
+        painter.strokePath(Rounded(body, corner), QPen(outlineColor_, outline_));
 }
 
 void Plate::PaintGloss(QPainter& painter, const QRectF& face, double corner) const {
     const double margin = std::min(6.0, face.height() / 8);
     QRectF band = Inset(face, margin);
-    if (band.isEmpty()) return;
+    if (band.isEmpty())
+        return;
     const QPainterPath sheen = Rounded(band, corner - margin);
     QLinearGradient fade(band.topLeft(), band.bottomLeft());
     fade.setStops({{0, Mix(color_, kLight, 0.42F)}, {0.48, Mix(color_, kLight, 0.16F)}, {0.5, color_}});
@@ -64,6 +67,6 @@ void Plate::PaintGloss(QPainter& painter, const QRectF& face, double corner) con
 }
 
 QString Plate::Likeness() const {
-    return QString::asprintf("plate %x %x %.1f %.1f %.1f %d%d", color_.rgba(), outlineColor_.rgba(), outline_, radius_, lip_,
-                             sunken_, glossy_);
+    return QString::asprintf("plate %x %x %.1f %.1f %.1f %d%d", color_.rgba(), outlineColor_.rgba(), outline_, radius_,
+                             lip_, sunken_, glossy_);
 }

@@ -20,12 +20,13 @@ constexpr double kFinestArea = 1100 * 700;
 
 QSize PixelSize(const QSizeF& size) {
     double density = Display::PixelsPerUnit();
-    if (density < kCoarseScreen && size.width() * size.height() < kFinestArea) density *= 2;
+    if (density < kCoarseScreen && size.width() * size.height() < kFinestArea)
+        density *= 2;
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     return {qCeil(size.width() * density), qCeil(size.height() * density)};
 }
 
-}  // namespace
+} // namespace
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -33,24 +34,29 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void RasterItem::Repaint() {
-    if (isVisible()) update();
+    if (isVisible())
+        update();
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) Repaint();
+    if (now.size() != before.size())
+        Repaint();
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged) update();
+    if (change == ItemVisibleHasChanged)
+        update();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
-    if (!isVisible()) return nullptr;
+    if (!isVisible())
+        return nullptr;
     const QRectF area = PaintedArea();
-    if (area.isEmpty()) return nullptr;
+    if (area.isEmpty())
+        return nullptr;
 
     QSGImageNode* node = window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(
@@ -69,7 +75,8 @@ QImage RasterItem::Render(const QRectF& area) const {
     QString key = Likeness();
     if (!key.isEmpty()) {
         key += QString::asprintf(" %dx%d %.0f", pixels.width(), pixels.height(), area.width());
-        if (const QImage* known = cache.object(key)) return *known;
+        if (const QImage* known = cache.object(key))
+            return *known;
     }
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -82,6 +89,7 @@ QImage RasterItem::Render(const QRectF& area) const {
     Paint(painter);
     painter.end();
 
-    if (!key.isEmpty()) cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (!key.isEmpty())
+        cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -14,7 +14,7 @@ QRadialGradient Fading(const QRectF& disc, QColor color_, double solidShare) {
     return gradient;
 }
 
-}  // namespace
+} // namespace
 
 RayFan::RayFan(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &RayFan::lookChanged, this, &RayFan::Repaint);
@@ -25,7 +25,8 @@ void RayFan::Paint(QPainter& painter) const {
     painter.setOpacity(0.6);
     painter.fillRect(disc, Fading(disc, color_, 0.1));
     painter.setBrush(Fading(disc, color_, 0.4));
-    for (int beam = 0; beam < beams_; ++beam) painter.drawPie(disc, beam * kFullTurn / beams_, kFullTurn / beams_ / 2);
+    for (int beam = 0; beam < beams_; ++beam)
+        painter.drawPie(disc, beam * kFullTurn / beams_, kFullTurn / beams_ / 2);
 }
 
 QString RayFan::Likeness() const {

@@ -12,7 +12,8 @@ RichText RichText::Parse(const QString& tagged) {
     RichText result;
     QList<Span> open{Span{}};
     const auto append = [&](QString words, Span span) {
-        if (words.isEmpty()) return;
+        if (words.isEmpty())
+            return;
         span.start = static_cast<int>(result.plain.size());
         span.length = static_cast<int>(words.size());
         result.plain += words.replace(u'\n', QChar::LineSeparator);
@@ -29,15 +30,19 @@ RichText RichText::Parse(const QString& tagged) {
             const QString value = match.captured("quoted") + match.captured("bare");
             Span span = open.last();
             if (match.capturedLength("closing") > 0) {
-                if (open.size() > 1) open.removeLast();
+                if (open.size() > 1)
+                    open.removeLast();
             } else if (tag == "sprite") {
                 const InlineSprites::Entry entry = InlineSprites::Find(value, match.captured("name"));
                 span.sprite = entry.sprite;
                 span.caption = entry.caption;
-                if (!span.sprite.isEmpty()) append(kPictureMark, span);
+                if (!span.sprite.isEmpty())
+                    append(kPictureMark, span);
             } else {
-                if (tag == "color") span.color = QColor::fromString(value);
-                if (tag == "link") span.link = value;
+                if (tag == "color")
+                    span.color = QColor::fromString(value);
+                if (tag == "link")
+                    span.link = value;
                 // Bright colours need the outline to be read on parchment.
                 span.outlined = span.outlined || tag != "link";
                 open.append(span);
@@ -51,7 +56,8 @@ RichText RichText::Parse(const QString& tagged) {
 QString RichText::Words() const {
     QString words;
     for (const Span& span : spans) {
-        if (span.sprite.isEmpty()) words += plain.mid(span.start, span.length);
+        if (span.sprite.isEmpty())
+            words += plain.mid(span.start, span.length);
     }
     return words.replace(QChar::LineSeparator, u'\n');
 }

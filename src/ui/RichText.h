@@ -13,11 +13,11 @@ struct RichText {
     struct Span {
         int start = 0;
         int length = 0;
-        QColor color;  // Invalid for the label's own colour.
+        QColor color; // Invalid for the label's own colour.
         bool outlined = false;
         QString link;
         QString sprite;
-        QString caption;  // Written over the sprite.
+        QString caption; // Written over the sprite.
     };
 
     static RichText Parse(const QString& tagged);

@@ -1,8 +1,10 @@
 #include "ui/ScrollBar.h"
 
 void ScrollBar::SetView(QQuickItem* flickable) {
-    if (view_ == flickable) return;
-    if (view_) disconnect(view_, nullptr, this, nullptr);
+    if (view_ == flickable)
+        return;
+    if (view_)
+        disconnect(view_, nullptr, this, nullptr);
     view_ = flickable;
     if (view_) {
         // Flickable has no public C++ class, so it is reached by name.
@@ -22,7 +24,8 @@ void ScrollBar::SetValue(double value) {
 }
 
 void ScrollBar::SetInteractable(bool on) {
-    if (std::exchange(interactable_, on) != on) Q_EMIT interactableChanged();
+    if (std::exchange(interactable_, on) != on)
+        Q_EMIT interactableChanged();
 }
 
 bool ScrollBar::Scrolling() const {
@@ -30,11 +33,13 @@ bool ScrollBar::Scrolling() const {
 }
 
 void ScrollBar::SetScrolling(bool on) {
-    if (view_) view_->setProperty("interactive", on);
+    if (view_)
+        view_->setProperty("interactive", on);
 }
 
 void ScrollBar::Reveal(QQuickItem* item) {
-    if (!view_ || !item) return;
+    if (!view_ || !item)
+        return;
     ScrollTo(Offset() + item->mapToItem(view_, item->boundingRect().center()).y() - view_->height() / 2);
 }
 
@@ -52,7 +57,8 @@ double ScrollBar::Offset() const {
 }
 
 void ScrollBar::ScrollTo(double offset) {
-    if (!view_) return;
+    if (!view_)
+        return;
     QMetaObject::invokeMethod(view_, "cancelFlick");
     view_->setProperty("contentY", ViewNumber("contentY") - Offset() + std::clamp(offset, 0.0, Range()));
 }

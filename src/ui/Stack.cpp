@@ -5,35 +5,41 @@ Stack::Stack(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void Stack::SetStretch(QQuickItem* child) {
-    if (stretch_ == child) return;
+    if (stretch_ == child)
+        return;
     stretch_ = child;
     Q_EMIT arrangementChanged();
 }
 
 QQmlListProperty<QObject> Stack::Guests() {
     const auto append = [](QQmlListProperty<QObject>* list, QObject* guest) {
-        if (auto* item = qobject_cast<QQuickItem*>(guest)) item->setParentItem(static_cast<Stack*>(list->object));
+        if (auto* item = qobject_cast<QQuickItem*>(guest))
+            item->setParentItem(static_cast<Stack*>(list->object));
     };
     return {this, nullptr, append, nullptr, nullptr, nullptr};
 }
 
 void Stack::Arrange() {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     QList<QQuickItem*> shown = childItems();
-    shown.removeIf([this](const QQuickItem* child) {
-        return !child->isVisible() || (child != stretch_ && Along(child) <= 0);
-    });
+    shown.removeIf(
+        [this](const QQuickItem* child) { return !child->isVisible() || (child != stretch_ && Along(child) <= 0); });
 
     double length = spacing_ * static_cast<double>(std::max<qsizetype>(0, shown.size() - 1));
-    for (const QQuickItem* child : shown) length += child == stretch_ ? 0 : Along(child);
+    for (const QQuickItem* child : shown)
+        length += child == stretch_ ? 0 : Along(child);
     if (shown.contains(stretch_)) {
-        if (horizontal_ && widthValid()) stretch_->setWidth(std::max(0.0, width() - length));
-        if (!horizontal_ && heightValid()) stretch_->setHeight(std::max(0.0, height() - length));
+        if (horizontal_ && widthValid())
+            stretch_->setWidth(std::max(0.0, width() - length));
+        if (!horizontal_ && heightValid())
+            stretch_->setHeight(std::max(0.0, height() - length));
         length += Along(stretch_);
     }
 
     double breadth = 0;
-    for (const QQuickItem* child : shown) breadth = std::max(breadth, Across(child));
+    for (const QQuickItem* child : shown)
+        breadth = std::max(breadth, Across(child));
     setImplicitSize(horizontal_ ? length : breadth, horizontal_ ? breadth : length);
 
     double next = 0;
@@ -53,7 +59,8 @@ void Stack::componentComplete() {
 
 void Stack::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) Invalidate();
+    if (now.size() != before.size())
+        Invalidate();
 }
 
 void Stack::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -69,5 +76,6 @@ void Stack::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Stack::Invalidate() {
-    if (isVisible()) polish();
+    if (isVisible())
+        polish();
 }

@@ -28,12 +28,15 @@ void Toasts::Show(const QString& style, const QString& text, const QString& spri
 }
 
 void Toasts::Pause() {
-    if (!std::exchange(paused_, true)) Q_EMIT pausedChanged();
+    if (!std::exchange(paused_, true))
+        Q_EMIT pausedChanged();
 }
 
 void Toasts::Resume() {
-    if (std::exchange(paused_, false)) Q_EMIT pausedChanged();
-    for (const Toast& toast : std::exchange(heldBack_, {})) Show(toast);
+    if (std::exchange(paused_, false))
+        Q_EMIT pausedChanged();
+    for (const Toast& toast : std::exchange(heldBack_, {}))
+        Show(toast);
 }
 
 void Toasts::HideAll() {

@@ -44,7 +44,8 @@ QPen RoundPen(const QColor& color, double width) {
 QList<QTextLayout::FormatRange> RoomForPictures(const RichText& text, const QFont& font) {
     QList<QTextLayout::FormatRange> formats;
     for (const RichText::Span& span : text.spans) {
-        if (span.sprite.isEmpty()) continue;
+        if (span.sprite.isEmpty())
+            continue;
         QTextCharFormat format;
         format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         format.setFontLetterSpacing(font.pixelSize() * kPictureSize -
@@ -54,7 +55,7 @@ QList<QTextLayout::FormatRange> RoomForPictures(const RichText& text, const QFon
     return formats;
 }
 
-}  // namespace
+} // namespace
 
 Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
     : text_(text), fontSize_(fontSize), layout_(text.plain, GameFont(fontSize)) {
@@ -96,7 +97,8 @@ void Typesetter::Draw(QPainter& painter, const Ink& ink) const {
     // Every outline goes down before any letter, or it would cut into the neighbouring span.
     QList<std::pair<QPainterPath, QColor>> words;
     for (const RichText::Span& span : text_.spans) {
-        if (!span.sprite.isEmpty()) continue;
+        if (!span.sprite.isEmpty())
+            continue;
         const QPainterPath shape = ShapeOf(span);
         if (ink.outlined || span.outlined) {
             const QPen pen = RoundPen(ink.outlineColor, fontSize_ * kOutlineWidth);
@@ -111,15 +113,18 @@ void Typesetter::Draw(QPainter& painter, const Ink& ink) const {
             painter.strokePath(shape, RoundPen(color, fontSize_ * kExtraWeight));
     }
     for (const RichText::Span& span : text_.spans) {
-        if (!span.sprite.isEmpty()) DrawPicture(painter, span, ink);
+        if (!span.sprite.isEmpty())
+            DrawPicture(painter, span, ink);
     }
 }
 
 QString Typesetter::LinkAt(const QPointF& point) const {
     for (const RichText::Span& span : text_.spans) {
-        if (span.link.isEmpty()) continue;
+        if (span.link.isEmpty())
+            continue;
         for (const QRectF& box : BoxesOf(span)) {
-            if (box.contains(point)) return span.link;
+            if (box.contains(point))
+                return span.link;
         }
     }
     return {};
@@ -131,9 +136,11 @@ QList<QRectF> Typesetter::BoxesOf(const RichText::Span& span) const {
         const QTextLine line = layout_.lineAt(index);
         const int first = std::max(span.start, line.textStart());
         const int end = std::min(span.start + span.length, line.textStart() + line.textLength());
-        if (first >= end) continue;
+        if (first >= end)
+            continue;
         QRectF box;
-        for (const QGlyphRun& run : line.glyphRuns(first, end - first)) box |= run.boundingRect();
+        for (const QGlyphRun& run : line.glyphRuns(first, end - first))
+            box |= run.boundingRect();
         boxes.append({box.left(), LineMiddle(index) - lineHeight_ / 2, box.width(), lineHeight_});
     }
     return boxes;
@@ -161,7 +168,8 @@ void Typesetter::DrawPicture(QPainter& painter, const RichText::Span& span, cons
     frame.moveCenter(BoxesOf(span).value(0).center());
     const double growth = span.caption.isEmpty() ? 0 : fontSize_ * kBadgeGrowth;
     Art::Draw(painter, span.sprite, frame.adjusted(-growth, -growth * 1.5, growth, growth / 2));
-    if (span.caption.isEmpty()) return;
+    if (span.caption.isEmpty())
+        return;
 
     const RichText caption = RichText::Parse(span.caption);
     Typesetter lettering(caption, fontSize_ * kCaptionSize, 0);

@@ -3,7 +3,8 @@
 #include "engine/AudioSource.h"
 
 // A sound effect: `clip`, or one of `clips` at random, at a pitch between two bounds. It plays when enabled unless
-// `playOnEnable` is cleared. Only a sound that must be stopped or replaced needs a `source`, whose clip is then its own.
+// `playOnEnable` is cleared. Only a sound that must be stopped or replaced needs a `source`, whose clip is then its
+// own.
 class PlaySfx : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
