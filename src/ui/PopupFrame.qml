@@ -15,6 +15,8 @@ Popup {
     property bool closable: true
     // Off when the popup's own rules decide what the close button does.
     property bool hidesOnClose: true
+    // Appears with no spring.
+    property bool instant: false
     property alias spacing: body.spacing
     property alias stretch: body.stretch
     readonly property alias panel: sheet
@@ -51,8 +53,16 @@ Popup {
             scale: spring * Math.max(0.1, Math.min(1, popup.tallest / height))
             opacity: popup.open ? 1 : 0
 
-            Behavior on spring { NumberAnimation { duration: Style.spring; easing.type: Easing.OutBack } }
-            Behavior on opacity { NumberAnimation { duration: Style.quick } }
+            Behavior on spring {
+                enabled: !popup.instant
+
+                NumberAnimation { duration: Style.spring; easing.type: Easing.OutBack }
+            }
+            Behavior on opacity {
+                enabled: !popup.instant
+
+                NumberAnimation { duration: Style.quick }
+            }
 
             Panel {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -1,5 +1,7 @@
 #include "core/settings/AudioSwitches.h"
 
+#include "core/analytics/AnalyticsInitializer.h"
+
 namespace {
 
 constexpr StoredSwitch kSfx{"Sfx"};
@@ -16,6 +18,7 @@ AudioSwitch::State AudioSwitch::UpdateState() {
 AudioSwitch::State AudioSwitch::ChangeState() {
     const bool on = !kind_.stored.IsOn();
     kind_.stored.Set(on);
+    AnalyticsInitializer::SendEvent(kind_.changeEvent, {{"state", on ? "on" : "off"}});
     return UpdateState();
 }
 
@@ -25,7 +28,7 @@ void AudioSwitch::Pause() {
 
 SfxButton::SfxButton()
     : AudioSwitch({.stored = kSfx,
-                   .changeEvent = "settingsSoundChange",
+                   .changeEvent = AnalyticsEventKeys::SettingsSoundChange,
                    .channel = Audio::Channel::Effects,
                    .on = {"icons/sound_on", "Options.SoundOn"},
                    .off = {"icons/sound_off", "Options.SoundOff"}}) {}
@@ -40,7 +43,7 @@ void SfxButton::SetOn(bool on) {
 
 MusicButton::MusicButton()
     : AudioSwitch({.stored = kMusic,
-                   .changeEvent = "settingsMusicChange",
+                   .changeEvent = AnalyticsEventKeys::SettingsMusicChange,
                    .channel = Audio::Channel::Music,
                    .on = {"icons/music_on", "Options.MusicOn"},
                    .off = {"icons/music_off", "Options.MusicOff"}}) {}

@@ -1,8 +1,8 @@
 #include "core/text/GlyphtextLinkHandler.h"
 
+#include "services/Services.h"
+#include "services/system/SystemService.h"
 #include "ui/Lettering.h"
-
-#include <QDesktopServices>
 
 void GlyphtextLinkHandler::Awake() {
     Object()->setAcceptedMouseButtons(Qt::LeftButton);
@@ -15,6 +15,6 @@ bool GlyphtextLinkHandler::eventFilter(QObject* watched, QEvent* event) {
     const QString link = dynamic_cast<Lettering&>(*watched).LinkAt(static_cast<QMouseEvent*>(event)->position());
     if (link.isEmpty())
         return false;
-    QDesktopServices::openUrl(QUrl(link));
+    Services::System().OpenUrl(link);
     return true;
 }

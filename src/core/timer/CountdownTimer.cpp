@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "field/GameController.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr qint64 kTickBits = (1LL << 62) - 1;
 void CountdownTimer::Awake() {
     if (ResetTimer)
         Preferences::Current().SetFloat(RemainKey(), kNoCountdown);
+    GameController::OnGameReset.Add(this, &CountdownTimer::OnGameReset);
 }
 
 void CountdownTimer::OnEnable() {

@@ -1,0 +1,22 @@
+#include "core/text/TranslatedLabels.h"
+
+#include "core/text/TextUtils.h"
+#include "engine/Format.h"
+#include "village/VillageProgress.h"
+
+void AssignText::OnLocalizationChanged() {
+    text->SetText(TextUtils::GetTranslationForGlyphmesh(term));
+}
+
+void SetGlyphtextRTL::Apply() {
+    targetTextLabel->SetText(FormatList(TextUtils::GetTranslationForGlyphmesh(term), Values()));
+}
+
+QStringList SetGlyphtextWithVarbox::Values() const {
+    QStringList values;
+    for (const QVariant& variable : varboxVariables)
+        values.append(variable.toString());
+    if (fieldType == FieldType::Goods && !values.isEmpty())
+        values.first() = ToText(varboxVariables.first().toInt() + VillageProgress::Instance()->additionalGoodsBonus);
+    return values;
+}

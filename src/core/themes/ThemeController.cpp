@@ -1,0 +1,28 @@
+#include "core/themes/ThemeController.h"
+
+#include "core/progress/UserProgress.h"
+
+void ThemePreset::Members(Record& record) {
+    record("name", name);
+    record("labelColors", labelColors);
+    record("spriteColors", spriteColors);
+    record("emptyColor", emptyColor);
+    record("fieldColor", fieldColor);
+    record("text", text);
+    record("background", background);
+}
+
+void ThemeController::OnCreated() {
+    themes_ = Assets::Load<ThemesCollection>("ThemesCollection")->themes;
+    const auto saved = std::ranges::find(themes_, UserProgress::Current()->CurrentThemeId(), &ThemePreset::name);
+    SetCurrentTheme(saved != themes_.end() ? *saved : themes_.value(0));
+}
+
+void ThemeController::SetCurrentTheme(const ThemePreset& theme) {
+    currentTheme_ = theme;
+    ThemeChanged.Raise(currentTheme_);
+}
+
+void ThemeController::SaveCurrentTheme() const {
+    UserProgress::Current()->SetCurrentThemeId(currentTheme_.name);
+}
