@@ -32,6 +32,7 @@ protected:
 
 TEST_F(WidgetsTest, ATabRemembersItsPlaceUnlessItIsPressed) {
     auto* group = Declare<TabGroup>(R"(Stack {
+        width: 1080
         TabStrip {
             objectsToSwap: [first, second]
             StripTab { objectName: "A"; scrollbar: first.bar }

@@ -15,6 +15,9 @@ bool PointerInputController::eventFilter(QObject* /*watched*/, QEvent* event) {
     case QEvent::MouseButtonPress:
         OnPointerDown(x());
         return true;
+    case QEvent::MouseButtonDblClick:
+        // Left unaccepted, it would end a fast second touch.
+        return true;
     case QEvent::MouseMove:
         OnDrag(x());
         return true;

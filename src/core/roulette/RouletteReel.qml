@@ -23,7 +23,7 @@ Panel {
         id: roulette
 
         rightXCoord: (reel.width + image.width) / 2
-        leftXCoord: -rightXCoord
+        leftXCoord: -(reel.width + image.width) / 2
         onTicked: Sound.Play("roulette_tick")
     }
 
