@@ -33,7 +33,8 @@ TEST_F(RouletteTest, TheReelShowsSevenPicturesAndStopsOnThePrizeAfterThreeSecond
     prizes.objects = {{.Id = "filler", .BlurredImage = "icons/coin"},
                       {.Id = "prize", .Count = 12, .Weight = 1, .AltImage = "icons/gift", .DynamicAmount = true}};
     QStringList pictures;
-    QObject::connect(roulette, &RouletteController::ticked, [&] { pictures << roulette->property("image").toString(); });
+    QObject::connect(roulette, &RouletteController::ticked,
+                     [&] { pictures << roulette->property("image").toString(); });
 
     roulette->Init(&prizes);
     EXPECT_EQ(roulette->Run([this] { ++stops; }).Id, "prize");

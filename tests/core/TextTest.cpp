@@ -11,10 +11,17 @@ namespace {
 using TextTest = GameTest;
 
 TEST_F(TextTest, CountersAreCutToOneTenthOfTheirLeadingGroup) {
-    const std::pair<quint64, const char*> cases[] = {
-        {0, "0"},           {999, "999"},      {1000, "1,0k"},          {1999, "1,9k"},
-        {12345, "12,3k"},   {999999, "999,9k"}, {123456789, "123,4m"},   {1234567890, "1,2b"},
-        {1000000000000, "1,0t"}, {1000000000000000, "1,0q"}, {std::numeric_limits<quint64>::max(), "18,4Q"}};
+    const std::pair<quint64, const char*> cases[] = {{0, "0"},
+                                                     {999, "999"},
+                                                     {1000, "1,0k"},
+                                                     {1999, "1,9k"},
+                                                     {12345, "12,3k"},
+                                                     {999999, "999,9k"},
+                                                     {123456789, "123,4m"},
+                                                     {1234567890, "1,2b"},
+                                                     {1000000000000, "1,0t"},
+                                                     {1000000000000000, "1,0q"},
+                                                     {std::numeric_limits<quint64>::max(), "18,4Q"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(CounterText::UpdateText(value), text);
     EXPECT_EQ(CounterText::Short(-3), "0");

@@ -63,7 +63,8 @@ TEST_F(WidgetsTest, ATabRemembersItsPlaceUnlessItIsPressed) {
 }
 
 TEST_F(WidgetsTest, APoolRunsDryAndRefills) {
-    auto* pool = Declare<UITextObjectPool>("Item { UITextObjectPool { amountToPool: 2; objectToPool: FloatingText {} } }");
+    auto* pool =
+        Declare<UITextObjectPool>("Item { UITextObjectPool { amountToPool: 2; objectToPool: FloatingText {} } }");
     UITextEffect* first = pool->GetPooledObject();
     first->Initialize("-12", Qt::red, 50);
     first->Object()->setVisible(true);

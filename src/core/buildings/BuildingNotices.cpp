@@ -17,8 +17,8 @@ void InformationalPopup::Show(const CollectibleBuildingInfo* info, bool instant)
     descriptionText_ = TextUtils::GetTranslationForGlyphmesh(info->locDescription);
     image_ = info->PopupImage();
     icon_ = info->icon;
-    title_ = TextUtils::GetTranslationForGlyphmesh(info->locTitle) +
-             Format(R"(<sprite="LevelsAsset" name=lvl{0}>)", stage);
+    title_ =
+        TextUtils::GetTranslationForGlyphmesh(info->locTitle) + Format(R"(<sprite="LevelsAsset" name=lvl{0}>)", stage);
     Q_EMIT changed();
     Enable();
 }
