@@ -32,6 +32,12 @@ void Lettering::Paint(QPainter& painter) const {
     Fit()->Draw(painter, {color_, outlineColor_, outlined_});
 }
 
+QString Lettering::Likeness() const {
+    return QString::asprintf("text %.1f %.0fx%.0f %x %x %d%d%d%d ", fontSize_, width(), height(), color_.rgba(),
+                             outlineColor_.rgba(), outlined_, wrap_, align_, rightToLeft_) +
+           text_;
+}
+
 QRectF Lettering::PaintedArea() const {
     return rich_.plain.isEmpty() ? QRectF() : Fit()->InkedArea();
 }

@@ -45,7 +45,7 @@ Q_SIGNALS:
 
 protected:
     void Paint(QPainter& painter) const override;
-    QString Likeness() const override { return {}; }
+    QString Likeness() const override;
     QRectF PaintedArea() const override;
 
     void componentComplete() override;

@@ -14,14 +14,15 @@ namespace {
 constexpr qsizetype kCacheBytes = 96 << 20;
 constexpr double kLongestSide = 4096;
 
-// In a small window an item rarely sits on whole pixels. Painted twice as fine, it stays crisp wherever it lands.
+// In a small window an item rarely sits on whole pixels. Painted a little finer, it stays crisp wherever it lands.
+constexpr double kOversampling = 1.4;
 constexpr double kCoarseScreen = 0.7;
 constexpr double kFinestArea = 1100 * 700;
 
 QSize PixelSize(const QSizeF& size) {
     double density = Display::PixelsPerUnit();
     if (density < kCoarseScreen && size.width() * size.height() < kFinestArea)
-        density *= 2;
+        density *= kOversampling;
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     return {qCeil(size.width() * density), qCeil(size.height() * density)};
 }
@@ -72,12 +73,9 @@ QImage RasterItem::Render(const QRectF& area) const {
     static QCache<QString, QImage> cache(kCacheBytes);
 
     const QSize pixels = PixelSize(area.size());
-    QString key = Likeness();
-    if (!key.isEmpty()) {
-        key += QString::asprintf(" %dx%d %.0f", pixels.width(), pixels.height(), area.width());
-        if (const QImage* known = cache.object(key))
-            return *known;
-    }
+    const QString key = Likeness() + QString::asprintf(" %dx%d %.0f", pixels.width(), pixels.height(), area.width());
+    if (const QImage* known = cache.object(key))
+        return *known;
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -89,7 +87,6 @@ QImage RasterItem::Render(const QRectF& area) const {
     Paint(painter);
     painter.end();
 
-    if (!key.isEmpty())
-        cache.insert(key, new QImage(image), image.sizeInBytes());
+    cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

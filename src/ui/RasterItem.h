@@ -16,7 +16,7 @@ public:
 protected:
     // Paints in the item's own units.
     virtual void Paint(QPainter& painter) const = 0;
-    // Equal for items of one size that paint the same; empty when the image is not worth keeping.
+    // Equal for items of one size that paint the same.
     virtual QString Likeness() const = 0;
     virtual QRectF PaintedArea() const { return boundingRect(); }
 

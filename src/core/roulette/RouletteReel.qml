@@ -59,6 +59,6 @@ Panel {
         }
     }
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -32; size: 80; sprite: "icons/arrow_down" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -18; size: 80; sprite: "icons/arrow_down" }
     Burst { id: sparks; anchors.centerIn: parent; count: 18; reach: 380; duration: 900 }
 }
