@@ -26,7 +26,7 @@ public:
     virtual void UpdateView() = 0;
     virtual void UpdateState() = 0;
     Q_INVOKABLE virtual void TakeReward() = 0;
-    Q_INVOKABLE virtual void ShowRecipePanel() = 0;
+    Q_INVOKABLE void ShowRecipePanel();
 
     Button* rewardButton = nullptr;
     Button* hintButton = nullptr;
@@ -39,7 +39,10 @@ Q_SIGNALS:
 protected:
     virtual void SetQuest(const QString& id) = 0;
     virtual QuestEntry* Entry() const = 0;
+    virtual void OpenHint() = 0;
     void PlayRewardEffect(const QString& amount);
+    // Logs a key that has no text, naming the part of the row that it is for.
+    static bool CanTranslate(const QString& key, const char* part);
 
     QString header;
     QString description;

@@ -4,6 +4,7 @@
 #include "engine/Single.h"
 
 class ContractSlot;
+struct MonsterPreset;
 
 // Runs the two contract slots: keeps their clocks ticking, tells them what is in the chest and which monsters fell,
 // and answers which items and monsters carry a contract's marker.
@@ -35,7 +36,7 @@ public:
     void NextComplexContract(bool isReusable);
     void SkipWaitingTime();
 
-    // The items or monsters that carry a marker have changed.
+    // A slot has changed, and with it perhaps the items and monsters that carry a marker.
     static inline Event<> OnMarkersChanged;
 
 protected:
@@ -46,8 +47,8 @@ private:
     std::array<ContractSlot*, 2> Slots() const { return {simple_.get(), complex_.get()}; }
     void CheckButtons(bool init);
     void ActivateButtons(const QString& name);
-    void CheckMonsterGoals(const QString& id);
-    void UpdateAlert();
+    void CheckMonsterGoals(const MonsterPreset* monster);
+    void OnSlotChanged();
 
     std::unique_ptr<ContractSlot> simple_;
     std::unique_ptr<ContractSlot> complex_;

@@ -4,6 +4,7 @@
 #include "quests/common/QuestBook.h"
 #include "quests/tasks/Quest.h"
 
+struct Item;
 struct MonsterPreset;
 
 // Owns the task quests: hears of the player's deeds, moves the quests between their states and pays their rewards.
@@ -21,8 +22,8 @@ public:
     void UpdateQuestState(Quest* quest, QuestState state, bool reset = false);
     // Sweeps the level and plot quests, then finishes the quest named after the item, if there is a name.
     void UpdateQuests(const QString& itemName = {}, bool forceUpdate = false);
-    // The amount paid; nothing when there is no reward to take or no room for it.
-    quint64 TakeReward(Quest* quest, bool doubled);
+    // The amount paid; none when there is no reward to take or no room for it.
+    std::optional<quint64> TakeReward(Quest* quest, bool doubled);
     void Reset();
     void OpenAllQuests();
 
@@ -46,7 +47,7 @@ private:
     void OnCreated() override;
     void Init(bool reset);
     static QList<Quest*> LoadQuests();
-    static QList<Quest*> UpdateHiddenStatus(const QList<Quest*>& list);
+    void UpdateHiddenStatus();
     void ActivateHiddenQuest(Quest* quest);
     void UpdateQuestsByInventory();
     void MarkChain(const Quest& finished);
@@ -58,7 +59,7 @@ private:
     void OnItemEquip(const ItemSO* item);
     void OnBrewingComplite();
     void OnButtonCrafted(const ItemSO* item);
-    void OnChestItemAdded(const ItemSO* item);
+    void OnChestItemAdded(const Item& added);
     void UpdateMaxOpenLevel(bool initial, int level);
     void OnGameReset() { Reset(); }
 };

@@ -17,7 +17,6 @@ public:
     void UpdateView() override;
     void UpdateState() override;
     void TakeReward() override;
-    void ShowRecipePanel() override;
     // In the list's test mode, steps the quest to its next state.
     Q_INVOKABLE void SwitchState();
 
@@ -28,8 +27,9 @@ public:
 private:
     void SetQuest(const QString& id) override;
     QuestEntry* Entry() const override;
+    void OpenHint() override;
     Callback Payment(bool doubled);
-    void OnRewardPaid(quint64 amount, bool doubled);
+    void OnRewardPaid(std::optional<quint64> amount);
     Routine StepChain();
 
     Quest* _quest = nullptr;

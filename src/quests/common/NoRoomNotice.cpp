@@ -1,0 +1,9 @@
+#include "quests/common/NoRoomNotice.h"
+
+#include "core/text/TextUtils.h"
+#include "field/GameController.h"
+
+void ShowNoRoomNotice() {
+    GameController::Instance()->ShowNotificationPopup(
+        TextUtils::GetTranslationForGlyphmesh("Notifications.NotEnoughSpaceChest"));
+}

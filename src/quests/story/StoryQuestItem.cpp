@@ -1,0 +1,71 @@
+#include "quests/story/StoryQuestItem.h"
+
+#include "core/text/CounterText.h"
+#include "core/text/TextUtils.h"
+#include "field/GameController.h"
+#include "items/chest/InventoryService.h"
+#include "quests/story/StoryQuestController.h"
+#include "quests/story/StoryQuestListPanel.h"
+
+namespace {
+
+QString Translated(const QString& key) {
+    return TextUtils::GetTranslationForGlyphmesh(key);
+}
+
+QString ItemCounter(const StoryQuest& quest) {
+    const int held = InventoryService::Instance()->GetItemAmount(quest.goalItem);
+    return Format("{0}/{1}", std::min(held, quest.goalValue), quest.goalValue);
+}
+
+} // namespace
+
+void StoryQuestItem::SetQuest(const QString& id) {
+    _quest = StoryQuestController::Instance()->questsById.value(id);
+}
+
+QuestEntry* StoryQuestItem::Entry() const {
+    return _quest;
+}
+
+void StoryQuestItem::UpdateView() {
+    rewardTypeIm = "icons/experience";
+    header = Translated(_quest->NameKey);
+    description.clear();
+    condition.clear();
+    if (!_quest->IsHidden()) {
+        if (CanTranslate(_quest->DescriptionKey, "AddDescription"))
+            description = Translated(_quest->DescriptionKey);
+        condition = Format(Translated(_quest->ConditionKey), Translated(_quest->goalItem->localizationKey));
+    }
+    UpdateState();
+}
+
+void StoryQuestItem::UpdateState() {
+    offersReward_ = _quest->IsActive();
+    offersHint_ = _quest->IsActive() && (_quest->CraftRecipe || _quest->MeltRecipe);
+    goalText = _quest->IsActive() ? ItemCounter(*_quest) : QString();
+    rewardText = CounterText::UpdateText(_quest->Reward);
+    Q_EMIT changed();
+}
+
+void StoryQuestItem::TakeReward() {
+    if (!StoryQuestController::HasGoalItems(_quest)) {
+        const QString picture = Format(R"(<sprite="StoryQuests" name="{0}">)", _quest->IndexText());
+        GameController::Instance()->ShowNotificationPopup(Format(Translated("Quest.NotEnoughNotification"), picture));
+        return;
+    }
+    if (!StoryQuestController::Instance()->HandIn(_quest))
+        return;
+    PlayRewardEffect(rewardText);
+    UpdateView();
+    StoryQuestListPanel::Instance()->DealCard(_quest);
+}
+
+void StoryQuestItem::ShowCard(bool isFirstOpen) {
+    StoryQuestListPanel::ShowCard(_quest, isFirstOpen);
+}
+
+void StoryQuestItem::OpenHint() {
+    StoryQuestListPanel::ShowRecipePanel(_quest);
+}
