@@ -1,6 +1,7 @@
 #include "quests/common/QuestRow.h"
 
 #include "core/settings/PlaySfx.h"
+#include "core/text/CounterText.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "field/FieldSounds.h"
@@ -27,7 +28,8 @@ QVariantMap QuestRow::Look() const {
         {"description", description},
         {"condition", condition},
         {"materials", materials_},
-        {"goalText", goalText},
+        {"goalText", goal_ > 0 ? CounterText::UpdateText(progress_) + '/' + CounterText::UpdateText(goal_) : QString()},
+        {"goalShare", goal_ > 0 ? static_cast<double>(progress_) / goal_ : 1},
         {"rewardText", rewardText},
         {"rewardIcon", rewardTypeIm},
         {"offersReward", offersReward_},

@@ -47,10 +47,12 @@ protected:
     QString header;
     QString description;
     QString condition;
-    QString goalText;
     QString rewardText;
     Sprite rewardTypeIm;
     QVariantList materials_;
+    // The counter of kills or items; there is none while `goal_` is 0.
+    int progress_ = 0;
+    int goal_ = 0;
     bool offersReward_ = false;
     bool offersHint_ = false;
 

@@ -13,11 +13,6 @@ QString Translated(const QString& key) {
     return TextUtils::GetTranslationForGlyphmesh(key);
 }
 
-QString ItemCounter(const StoryQuest& quest) {
-    const int held = InventoryService::Instance()->GetItemAmount(quest.goalItem);
-    return Format("{0}/{1}", std::min(held, quest.goalValue), quest.goalValue);
-}
-
 } // namespace
 
 void StoryQuestItem::SetQuest(const QString& id) {
@@ -44,7 +39,8 @@ void StoryQuestItem::UpdateView() {
 void StoryQuestItem::UpdateState() {
     offersReward_ = _quest->IsActive();
     offersHint_ = _quest->IsActive() && (_quest->CraftRecipe || _quest->MeltRecipe);
-    goalText = _quest->IsActive() ? ItemCounter(*_quest) : QString();
+    goal_ = _quest->IsActive() ? _quest->goalValue : 0;
+    progress_ = std::min(goal_, InventoryService::Instance()->GetItemAmount(_quest->goalItem));
     rewardText = CounterText::UpdateText(_quest->Reward);
     Q_EMIT changed();
 }

@@ -40,13 +40,6 @@ QString RewardText(const Quest& quest, quint64 amount) {
     return quest.rewardType == RewardType::Block ? ToText(quest.rewardItemCount) : CounterText::UpdateText(amount);
 }
 
-QString KillCounter(const Quest& quest) {
-    if (quest.Type != QuestType::DefeatCount || quest.goalValue < 1)
-        return {};
-    const int kills = quest.Progress(UserProgress::Current()->GetMonsterDefeatCount(quest.goalKey));
-    return CounterText::UpdateText(kills) + '/' + CounterText::UpdateText(quest.goalValue);
-}
-
 QVariantList Materials(const Quest& quest) {
     QVariantList materials;
     for (const QuestResource& resource : quest.Resources) {
@@ -87,7 +80,8 @@ void TaskItem::UpdateState() {
     // An income reward has no amount until its quest is finished.
     const bool unpriced = _quest->rewardType == RewardType::Income && _quest->Reward == 0;
     rewardText = unpriced ? QString() : RewardText(*_quest, _quest->Reward);
-    goalText = KillCounter(*_quest);
+    goal_ = _quest->Type == QuestType::DefeatCount ? _quest->goalValue : 0;
+    progress_ = _quest->Progress(UserProgress::Current()->GetMonsterDefeatCount(_quest->goalKey));
     Q_EMIT changed();
 }
 

@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Delvewick.Engine
+import Delvewick.Ui
+
+// One slot of the contracts screen: its contract, the wait for the next, or what it takes to unlock it.
+Panel {
+    id: card
+
+    required property bool complex
+    readonly property bool open: view.face !== ContractSlotView.Locked && view.face !== ContractSlotView.Waiting
+    readonly property int goalLines: view.goals.length === 0 ? 1 : Math.min(4, 1 + Math.ceil(view.goals.length / 4))
+
+    height: body.height + 2 * Style.margin + lip
+    sunken: !open
+
+    ContractSlotView { id: view; complex: card.complex; onPaid: confetti.play() }
+
+    Panel {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+        width: kind.width + 2 * Style.margin
+        height: 66
+        color: card.complex ? Style.coral : Style.sky
+        outlineColor: Style.outline
+        outline: 5
+        lip: 6
+
+        Label {
+            id: kind
+
+            anchors { centerIn: parent; verticalCenterOffset: -3 }
+            text: Loc.Text(card.complex ? "Contract.ComplexSlot" : "Contract.SimpleSlot")
+            size: Style.textSmall
+            outlined: true
+        }
+    }
+
+    Stack {
+        id: body
+
+        x: Style.gap
+        y: Style.margin + Style.gapSmall
+        width: card.width - 2 * x
+
+        Stack {
+            objectName: "OpenPanel"
+            width: body.width
+            visible: card.open
+            spacing: Style.gapSmall
+
+            Label { objectName: "ContractTitle"; width: body.width; text: view.title; size: Style.textLarge }
+
+            Panel {
+                width: body.width
+                height: Style.gap + (card.complex ? 80 * card.goalLines : 70 * view.goals.length)
+                sunken: true
+
+                Stack {
+                    id: goals
+
+                    objectName: "Goals"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Style.gap
+                    spacing: 0
+
+                    Repeater {
+                        model: card.complex ? [] : view.goals
+
+                        ContractGoalViewer { required property var modelData; width: goals.width; goal: modelData }
+                    }
+                    ComplexContractGoalViewer {
+                        width: goals.width
+                        caption: Loc.Text("Contract.DefeatAll")
+                        goals: card.complex ? view.goals.filter(goal => !goal.bring) : []
+                    }
+                    ComplexContractGoalViewer {
+                        width: goals.width
+                        caption: Loc.Text("Contract.BringAll")
+                        goals: card.complex ? view.goals.filter(goal => goal.bring) : []
+                    }
+                }
+            }
+
+            MirrorRow {
+                objectName: "Rewards"
+                height: 84
+                spacing: Style.gap
+                scale: Math.min(1, body.width / Math.max(1, width))
+
+                Label { text: Loc.Text("Contract.Pays"); size: Style.textSmall; color: Style.softInk }
+                Repeater { model: view.rewards; ContractRewardViewer {} }
+            }
+
+            GameButton {
+                objectName: "TakeContractButton"
+                width: 460
+                visible: view.face === ContractSlotView.Offered
+                text: Loc.Text("Contract.Take")
+                onClicked: view.TakeContract()
+            }
+            Countdown { objectName: "ContractTimer"; height: 132; visible: view.face === ContractSlotView.Running }
+            GameButton {
+                objectName: "RewardButton"
+                width: 460
+                visible: view.face === ContractSlotView.Met
+                color: Style.emerald
+                icon: "icons/gift"
+                text: Loc.Text("Contract.Collect")
+                onClicked: view.ReceiveReward()
+
+                Pulse { strength: 0.04 }
+            }
+        }
+
+        MirrorRow {
+            objectName: "WaitingPanel"
+            visible: view.face === ContractSlotView.Waiting
+            spacing: Style.margin
+
+            Picture { sprite: "characters/merchant"; size: 300 }
+            Stack {
+                spacing: Style.gapSmall
+
+                Label { maximumWidth: 500; text: Loc.Text("Contract.Next") }
+                Countdown { objectName: "WaitingTimer" }
+                GameButton {
+                    objectName: "SkipButton"
+                    width: 460
+                    color: Style.sky
+                    video: true
+                    text: Loc.Text("Contract.Skip")
+                    onClicked: view.OnSkipWaitingClick()
+                }
+            }
+        }
+
+        MirrorRow {
+            objectName: "UnavailablePanel"
+            visible: view.face === ContractSlotView.Locked
+            spacing: Style.margin
+
+            Picture { sprite: "buildings/Townhall Level 2"; size: 280; greyed: true }
+            Label { width: 480; wrap: true; text: Loc.Text("Contract.Locked", [Loc.Text("Building.LanternHall")]) }
+        }
+    }
+
+    Burst { id: confetti; anchors.centerIn: parent; count: 24; reach: 480; chipSize: 44; duration: 900 }
+
+    component Countdown: MirrorRow {
+        spacing: Style.gapSmall
+
+        Picture { sprite: "icons/clock"; size: 68 }
+        Label { objectName: "Time"; width: 240; text: view.time; size: Style.textLarge }
+    }
+}

@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Delvewick.Core
+import Delvewick.Engine
+import Delvewick.Ui
+
+// The task list: four tabs of deeds and the story.
+PopupFrame {
+    id: popup
+
+    required property TaskListPanel list
+    required property StoryQuestListPanel story
+    readonly property alias tabGroup: strip.group
+    readonly property alias craftPage: craftPage
+    readonly property alias progressPage: progressPage
+    readonly property alias monstersPage: monstersPage
+
+    objectName: "TaskListPopup"
+    title: Loc.Text("Quest.Title")
+    tall: true
+    closable: false
+    stretch: pages
+
+    TabStrip {
+        id: strip
+
+        objectsToSwap: [craftPage, progressPage, monstersPage, villagePage, storyPage]
+
+        PageTab { objectName: "CraftTab"; number: 0; icon: "icons/workbench"; text: Loc.Text("Quest.TabCraft") }
+        PageTab { objectName: "ProgressTab"; number: 1; icon: "icons/pickaxe"; text: Loc.Text("Quest.TabProgress") }
+        PageTab { objectName: "MonstersTab"; number: 2; icon: "icons/monster"; text: Loc.Text("Quest.TabMonsters") }
+        PageTab { objectName: "VillageTab"; number: 3; icon: "icons/village"; text: Loc.Text("Quest.TabVillage") }
+        PageTab { objectName: "StoryTab"; number: 4; icon: "icons/story"; text: Loc.Text("Quest.TabStory") }
+    }
+
+    Item {
+        id: pages
+
+        width: popup.contentWidth
+
+        TaskPage {
+            id: craftPage
+
+            objectName: "Craft"
+            frame: popup
+            rows: popup.list.RowsOf(0)
+            closeName: "CraftCloseButton"
+        }
+        TaskPage {
+            id: progressPage
+
+            objectName: "Achievment"
+            frame: popup
+            rows: popup.list.RowsOf(1)
+            closeName: "ProgressCloseButton"
+        }
+        TaskPage {
+            id: monstersPage
+
+            objectName: "Monsters"
+            frame: popup
+            rows: popup.list.RowsOf(2)
+            closeName: "MonstersCloseButton"
+        }
+        TaskPage {
+            id: villagePage
+
+            objectName: "Village"
+            frame: popup
+            rows: popup.list.RowsOf(3)
+            closeName: "VillageCloseButton"
+        }
+        TaskPage {
+            id: storyPage
+
+            objectName: "Story"
+            frame: popup
+            rows: popup.story.content
+            closeName: "StoryCloseButton"
+            delegate: StoryRow { width: storyPage.rowWidth }
+        }
+    }
+
+    component PageTab: StripTab {
+        id: pageTab
+
+        required property int number
+
+        width: (popup.contentWidth - 4 * strip.spacing) / 5
+        alert: popup.list.tabAlerts[number]
+        scrollbar: (pages.children[number] as TaskPage).bar
+        tab.onTabPressed: popup.list.ShowTaskList(pageTab.number)
+    }
+}

@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Delvewick.Ui
+
+// One tab's list. Each has a close button of its own, so that a walkthrough can hold the player on one page.
+ScrollList {
+    id: page
+
+    required property PopupFrame frame
+    required property QuestRows rows
+    required property string closeName
+    readonly property alias closeButton: close
+
+    anchors.fill: parent
+    visible: false
+    model: visible ? rows : null
+    cacheBuffer: 0
+    delegate: TaskRow { width: page.rowWidth }
+
+    IconButton {
+        id: close
+
+        objectName: page.closeName
+        parent: page.frame.panel
+        x: page.frame.closeButton.x
+        y: page.frame.closeButton.y
+        visible: page.visible
+        round: true
+        color: Style.coral
+        icon: "icons/close"
+        onClicked: page.frame.Hide()
+    }
+}
