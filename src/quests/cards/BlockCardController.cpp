@@ -1,9 +1,15 @@
 #include "quests/cards/BlockCardController.h"
 
-#include "collections/CollectionsController.h"
 #include "engine/Format.h"
 #include "field/ladder/MergeController.h"
 #include "field/ladder/NewBlockPreview.h"
+
+namespace {
+
+constexpr int kFirstCardLevel = 5;
+constexpr int kLastCardLevel = 89;
+
+} // namespace
 
 void BlockCardController::Start() {
     const MergeController* ladder = MergeController::Instance();
@@ -17,9 +23,9 @@ void BlockCardController::ShowCard(int level) {
     if (!preset || preset->Card.isEmpty())
         return;
 
-    const auto cardNumber = [](int of) { return ToText(of - CollectionsController::START_BLOCK_CARD_LVL + 1); };
+    const auto cardNumber = [](int of) { return ToText(of - kFirstCardLevel + 1); };
     if (CardView* view = CardView::Get(cardPopupName))
-        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(CollectionsController::END_BLOCK_CARD_LVL), level);
+        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(kLastCardLevel), level);
     if (level >= ladder->MaxPossibleBlock())
         NewBlockPreview::OnBricksMerge.Remove(this);
 }
