@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // Who exists on the main screen, and in what order they wake.
@@ -23,6 +24,7 @@ Item {
     // Monsters, field chests, boosts, the mine and energy.
 
     // Quests and contracts.
+    QuestSystems { id: quests }
 
     // Collections and skins.
 
@@ -83,9 +85,16 @@ Item {
             anchors { top: progress.bottom; topMargin: Style.gapSmall + screen.tallness * Style.gap }
             height: 140
 
-            // Tasks.
+            IconButton {
+                objectName: "TasksButton"
+                size: 140
+                icon: "icons/tasks"
+                text: Loc.Text("Quest.Title")
+                alert: quests.tasksAlert
+                onClicked: quests.showTasks()
+            }
 
-            // Contracts.
+            ContractsButton { alert: quests.contractsAlert; onClicked: quests.showContracts() }
 
             // Boosts.
         }

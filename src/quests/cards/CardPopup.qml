@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // One card, dealt face up over the dimmed game.
@@ -54,8 +55,20 @@ Popup {
                 horizontal: true
                 spacing: 0
 
-                Label { objectName: "CurrentValue"; text: view.currentValueText; size: Style.textHuge; color: Style.gold; outlined: true }
-                Label { objectName: "GoalValue"; text: view.goalValueText; size: Style.textTitle; outlined: true; rightToLeft: false }
+                Label {
+                    objectName: "CurrentValue"
+                    text: view.currentValueText
+                    size: Style.textHuge
+                    color: Style.gold
+                    outlined: true
+                }
+                Label {
+                    objectName: "GoalValue"
+                    text: view.goalValueText
+                    size: Style.textTitle
+                    outlined: true
+                    rightToLeft: false
+                }
             }
             GameButton {
                 objectName: "CloseButton"
@@ -71,8 +84,22 @@ Popup {
         id: deal
 
         ParallelAnimation {
-            NumberAnimation { target: flip; property: "xScale"; from: 0; to: 1; duration: 420; easing.type: Easing.OutBack }
-            NumberAnimation { target: card; property: "scale"; from: 0.6; to: 1; duration: 420; easing.type: Easing.OutBack }
+            NumberAnimation {
+                target: flip
+                property: "xScale"
+                from: 0
+                to: 1
+                duration: 420
+                easing.type: Easing.OutBack
+            }
+            NumberAnimation {
+                target: card
+                property: "scale"
+                from: 0.6
+                to: 1
+                duration: 420
+                easing.type: Easing.OutBack
+            }
         }
         ScriptAction { script: if (view.firstOpenEffect) sparks.play() }
     }

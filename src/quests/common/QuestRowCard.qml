@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // The look of a task's or a story quest's row. Children are further buttons for the column at its end.

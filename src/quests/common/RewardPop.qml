@@ -30,7 +30,21 @@ Item {
     ParallelAnimation {
         id: rise
 
-        NumberAnimation { target: label; property: "y"; from: -20; to: -100; duration: 900; easing.type: Easing.OutCubic }
-        NumberAnimation { target: label; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuint }
+        NumberAnimation {
+            target: label
+            property: "y"
+            from: -20
+            to: -100
+            duration: 900
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: label
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 900
+            easing.type: Easing.InQuint
+        }
     }
 }

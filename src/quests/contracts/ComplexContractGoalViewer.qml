@@ -67,5 +67,10 @@ MirrorRow {
         }
     }
 
-    Picture { objectName: "Checker"; sprite: "icons/check"; size: 52; opacity: viewer.goals.every(goal => goal.done) ? 1 : 0 }
+    Picture {
+        objectName: "Checker"
+        sprite: "icons/check"
+        size: 52
+        opacity: viewer.goals.every(goal => goal.done) ? 1 : 0
+    }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // One slot of the contracts screen: its contract, the wait for the next, or what it takes to unlock it.

@@ -12,5 +12,12 @@ MirrorRow {
     stretch: counter
 
     Picture { sprite: viewer.modelData.icon; size: 68 }
-    Label { id: counter; objectName: "Counter"; align: Label.Start; text: viewer.modelData.counter; size: Style.textSmall }
+    Label {
+        id: counter
+
+        objectName: "Counter"
+        align: Label.Start
+        text: viewer.modelData.counter
+        size: Style.textSmall
+    }
 }

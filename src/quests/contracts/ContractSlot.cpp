@@ -34,9 +34,10 @@ int ContractSlot::ContractDelay() const {
 double ContractSlot::SecondsLeft() const {
     if (!contract_)
         return 0;
-    const DateTime end = Is(ContractState::Finished)
-                             ? ContractsProgress::Current()->GetContractLastTimer(terms_.kind).AddSeconds(ContractDelay())
-                             : contract_->StartDateTime.AddSeconds(contract_->TimeToFinish);
+    const DateTime end =
+        Is(ContractState::Finished)
+            ? ContractsProgress::Current()->GetContractLastTimer(terms_.kind).AddSeconds(ContractDelay())
+            : contract_->StartDateTime.AddSeconds(contract_->TimeToFinish);
     return end - Clock::UtcNow();
 }
 
@@ -97,7 +98,8 @@ bool ContractSlot::ReceiveReward() {
 }
 
 void ContractSlot::OnSkipWaitingClick() {
-    AdwellController::Instance()->ShowRewardedAd(this, [this] { SkipWaiting(); }, terms_.skipPlacement);
+    AdwellController::Instance()->ShowRewardedAd(
+        this, [this] { SkipWaiting(); }, terms_.skipPlacement);
 }
 
 void ContractSlot::SkipWaiting() {

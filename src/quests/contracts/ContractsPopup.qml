@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // The notice board, with its simple and its complex contract.

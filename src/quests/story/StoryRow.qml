@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // One chapter of the story.

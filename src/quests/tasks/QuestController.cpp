@@ -240,7 +240,8 @@ void QuestController::OnMonsterKilled(const MonsterPreset* monster) {
 void QuestController::OnBuildingComplited(const QString& name) {
     Log::Info("@3  {0}", name);
     const bool bridge = name.contains(kBridge);
-    FinishWhere([&](const Quest& quest) { return quest.goalKey == name || (bridge && quest.goalKey.contains(kBridge)); });
+    FinishWhere(
+        [&](const Quest& quest) { return quest.goalKey == name || (bridge && quest.goalKey.contains(kBridge)); });
 }
 
 void QuestController::OnItemEquip(const ItemSO* item) {

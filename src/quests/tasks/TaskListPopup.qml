@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Core
 import Delvewick.Engine
+import Delvewick.Quests
 import Delvewick.Ui
 
 // The task list: four tabs of deeds and the story.

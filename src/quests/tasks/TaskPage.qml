@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Delvewick.Quests
 import Delvewick.Ui
 
 // One tab's list. Each has a close button of its own, so that a walkthrough can hold the player on one page.

@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Quests
 
 // One task of the list.
 QuestRowCard {

@@ -11,7 +11,8 @@ QString Translated(const QString& key) {
 }
 
 QString Highlighted(const QString& text) {
-    return Format(R"(<color=white><font="Brondel SDF" material="Brondel Atlas Material - Outline">{0}</font></color>)", text);
+    return Format(R"(<color=white><font="Brondel SDF" material="Brondel Atlas Material - Outline">{0}</font></color>)",
+                  text);
 }
 
 QString MonsterPicture(const QString& name) {
