@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "services/analytics/EventJournal.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), screen_(op
     qInstallMessageHandler(KeepWarning);
     Random::Seed(options_.seed);
     Clock::SetVirtual(options_.now);
+    EventJournal::OnLine.Add(this, [this](const QString& line) { events_.append(line); });
 }
 
 Player::~Player() {

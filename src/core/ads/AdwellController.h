@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ads/InterstitialRules.h"
-#include "engine/Behaviour.h"
+#include "engine/AudioSource.h"
 #include "engine/Single.h"
 #include "services/ads/AdKind.h"
 
@@ -11,6 +11,8 @@ class AdwellController : public Behaviour, public Single<AdwellController> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool validateIntegration MEMBER validateIntegration)
+    Q_PROPERTY(AudioSource* mainAudioSource MEMBER mainAudioSource)
+    Q_PROPERTY(AudioSource* villageAudioSource MEMBER villageAudioSource)
 
 public:
     using Callback = std::function<void()>;
@@ -33,6 +35,8 @@ public:
     static inline Event<> OnRewardedAdAbandoned;
 
     bool validateIntegration = false;
+    AudioSource* mainAudioSource = nullptr;
+    AudioSource* villageAudioSource = nullptr;
 
 protected:
     void Start() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/RunLocal.h"
 #include "engine/SavedDocument.h"
 
 // The features that the remote configuration switches, as the rest of the game reads them. The islands and the

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/RemoteTables.h"
 #include "engine/Behaviour.h"
 #include "engine/Single.h"
 #include "services/analytics/EventParameter.h"
 #include "services/remote/RemoteConfigService.h"
 
 struct PremiumStorePreset;
-
-// One prize on the rewarded chest's reel.
-struct RwChestPrize {
-    QString id;
-    int count = 0;
-    int weight = 0;
-};
 
 // The game's front to the remote configuration and to the second analytics service. The loader waits for its fetch, so
 // the main screen reads final values; a key without a remote value answers with its built-in default.
@@ -67,6 +61,8 @@ private:
     void InitializeSkyconf();
     void FetchDataAsync();
     void FetchComplete(RequestOutcome outcome);
+    void ActivateFetched(DateTime fetchTime);
+    Reply<RequestOutcome, QString> StoreIn(QString& identifier);
     void GetToken();
     void GetInstallationId();
     void OnTokenReceived();

@@ -20,7 +20,7 @@ public:
     static inline Event<> OnReviewFinished;
 
 private:
-    bool FinishOnError(const QString& error);
+    void OnFlowOver(const QString& error);
 
     QString messageText;
     bool message = false;

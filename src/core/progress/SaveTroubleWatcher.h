@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+// Tells the player what went wrong with the saved game, one trouble at a time, whichever screen is up.
+class SaveTroubleWatcher : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    // Empty while there is nothing to tell.
+    Q_PROPERTY(QString message MEMBER message_ NOTIFY changed)
+
+public:
+    Q_INVOKABLE void Dismiss() { Publish(message_, QString()); }
+
+protected:
+    void Update() override;
+
+private:
+    QString message_;
+};
