@@ -6,9 +6,15 @@ import Delvewick.Core
 Item {
     anchors.fill: parent
 
+    SaveManager {}
+    AnalyticsInitializer {}
+    SkyconfInitializer {}
+    PeerlinkSDKInitializer {}
     SfxButton {}
     MusicButton {}
     ScrSafeAreaDetection {}
     ToastLayer {}
+    AdCard {}
+    SaveTroubleNotice {}
     FpsLabel {}
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Quests
 import Delvewick.Ui
+import Delvewick.Core
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -18,6 +19,8 @@ Item {
     // Village progress and bonuses, ahead of the feature switches that refund into them.
 
     // Feature switches, ahead of the store that reads them.
+    FeaturesController {}
+    AdwellController {}
 
     // The chest, equipment, potions and workshops.
 
@@ -182,6 +185,8 @@ Item {
     }
 
     // The village, which fills the screen. Showing it calls the field's OnVillageEnable, which hides the quarry.
+
+    RatingMessage {}
 
     // The walkthroughs' overlays, over both views and under the popups.
 }
