@@ -34,6 +34,9 @@ function(delvewick_add_module name title)
 
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # By itself moc runs again only when a header that it already knows has changed, and would miss a new one.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}_sources.txt CONTENT "${sources}")
+    set_property(TARGET ${name} PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_BINARY_DIR}/${name}_sources.txt)
     target_link_libraries(${name} PUBLIC common ${DELVEWICK_MODULES})
     target_precompile_headers(${name} REUSE_FROM common_headers)
     if(NOT DELVEWICK_PRECOMPILE_QML)
