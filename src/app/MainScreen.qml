@@ -14,6 +14,8 @@ Item {
     objectName: "MainScreen"
     anchors.fill: parent
 
+    ThemedStyle {}
+
     // The systems: controllers and kept popups, which stay active in the village. They wake from the top down.
 
     // Village progress and bonuses, ahead of the feature switches that refund into them.
