@@ -3,6 +3,7 @@ import Delvewick.Engine
 import Delvewick.Quests
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -27,6 +28,7 @@ Item {
     // The chest, equipment, potions and workshops.
 
     // Monsters, field chests, boosts, the mine and energy.
+    FieldLifeSystems { id: life; hitPool: monsterView.hitPool }
 
     // Quests and contracts.
     QuestSystems { id: quests }
@@ -43,6 +45,13 @@ Item {
 
         objectName: "Quarry"
         anchors.fill: parent
+
+        AutoTapController {
+            blockerPopups: [
+                "MonsterRewardPopup", "EnergyRefillButtonsPopup", "EnergyRefillWindowPopup", "PurchaseSubscriptionPopup",
+                "MinePopup"
+            ]
+        }
 
         Picture {
             y: -0.45 * (height - screen.height)
@@ -102,6 +111,7 @@ Item {
             ContractsButton { alert: quests.contractsAlert; onClicked: quests.showContracts() }
 
             // Boosts.
+            BoostButton { controller: life.boosts }
         }
 
         // The sale corner, up to 520 wide and 140 high: the sale badge and the way into the store.
@@ -129,10 +139,10 @@ Item {
                 width: 480
             }
 
-            // The energy bar.
-            Item {
-                id: energyPlace
+            MonsterView { id: monsterView; anchors.fill: tapPlace; fight: life.fight; monsters: life.monsters }
 
+            EnergyBar {
+                energy: life.energy
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: 440
                 height: 64
@@ -156,10 +166,8 @@ Item {
                 height: 190
             }
 
-            // The bow, during a fight.
-            Item {
-                id: bowPlace
-
+            BowButton {
+                bow: life.bow
                 anchors { horizontalCenter: shopPlace.horizontalCenter; bottom: shopPlace.top }
                 anchors.bottomMargin: Style.gapSmall
                 width: 170
@@ -168,7 +176,7 @@ Item {
         }
 
         // The sliding bar: workbench, furnace, village, collections, then the mine, brewing and enchanting.
-        Item {
+        ButtonBar {
             id: barPlace
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

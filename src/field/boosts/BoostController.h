@@ -56,11 +56,9 @@ private:
     struct Boost {
         DateTime expirationTime;
         bool active = false;
-        Event<> OnRewardReceived;
     };
 
     static int GrantMinutes() { return kGrantMinutes; }
-    static DateTime& SavedEnd(Kind kind);
     Rows* Boosts() { return &rows_; }
     double SecondsLeft(Kind kind) const;
     void RequestVideo(Kind kind);

@@ -5,13 +5,13 @@
 #include <QQuickItem>
 
 // Slides the bar of feature buttons, of which four show at full size, by one button per press of an arrow. The buttons
-// are the children of `strip`, in order.
+// are the children of `strip`, in order, and stand `pitch` apart.
 class ButtonsScrollController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* strip MEMBER strip_)
+    Q_PROPERTY(QQuickItem* strip MEMBER strip_ REQUIRED)
+    Q_PROPERTY(double pitch MEMBER pitch_)
     Q_PROPERTY(int index READ Index NOTIFY changed)
-    Q_PROPERTY(bool atEnd READ IsAtEnd NOTIFY changed)
 
 public:
     Q_INVOKABLE void OnRightArrowClick();
@@ -20,7 +20,6 @@ public:
     void Reset();
 
     int Index() const { return index; }
-    bool IsMoving() const { return moving; }
 
 protected:
     void Start() override;
@@ -31,16 +30,16 @@ private:
 
     QList<QQuickItem*> Buttons() const;
     bool IsAtEnd() const;
-    double RestingScale(int button) const;
-    double RestingX() const;
-    void Step(int direction, double seconds);
-    Routine Bounce(QQuickItem* button, double distance);
+    void ShowFrom(double first);
+    Routine Slide(int direction);
+    Routine Bounce(qsizetype position, double distance);
     Routine StepHome();
     void MoveComplete();
 
     QQuickItem* strip_ = nullptr;
+    double pitch_ = 0;
     int index = 0;
     bool moving = false;
+    bool resetting_ = false;
     RoutineHandle slide_;
-    RoutineHandle reset_;
 };

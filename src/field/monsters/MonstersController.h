@@ -5,10 +5,11 @@
 #include "engine/Single.h"
 #include "field/monsters/MonsterReward.h"
 
-#include <QPointer>
+#include <QPointF>
 
 class Button;
-class Popup;
+class MonsterRewardOffer;
+class UITextObjectPool;
 
 // Decides which monster arrives and when, plays its hits and its death, and offers the reward. It stays active while
 // the village shows, so that a death sequence always ends.
@@ -16,12 +17,13 @@ class MonstersController : public Behaviour, public Single<MonstersController> {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("engine/Button.h")
-    Q_MOC_INCLUDE("engine/Popup.h")
+    Q_MOC_INCLUDE("core/pools/UITextObjectPool.h")
+    Q_MOC_INCLUDE("field/monsters/MonsterRewardOffer.h")
     Q_PROPERTY(float spawnChance MEMBER spawnChance)
     Q_PROPERTY(int spawnCounter MEMBER spawnCounter)
-    Q_PROPERTY(Popup* rewardPopup MEMBER rewardPopup)
+    Q_PROPERTY(MonsterRewardOffer* rewardOffer MEMBER rewardOffer)
+    Q_PROPERTY(UITextObjectPool* hitPool MEMBER hitPool)
     Q_PROPERTY(Button* villageButton MEMBER villageButton)
-    Q_PROPERTY(QVariantMap reward MEMBER shownReward_ NOTIFY changed)
 
 public:
     static constexpr float kSpawnChance = 0.05F;
@@ -43,9 +45,6 @@ public:
     void KillMonsters(const MonsterPreset* monster, int amount);
     void SetVillageButtonUsable(bool usable);
 
-    Q_INVOKABLE void OnRewardGet();
-    Q_INVOKABLE void OnRewardUpgrade();
-
     // At the end of every death sequence.
     static inline Event<const MonsterPreset*> OnMonsterKilled;
 
@@ -53,7 +52,7 @@ public:
     int spawnCounter = 0;
 
 Q_SIGNALS:
-    void hit(QPointF screenPoint, int damage, bool critical);
+    void hit(QPointF screenPoint, bool critical);
     void died();
 
 protected:
@@ -63,24 +62,17 @@ private:
     void OnNewBlockLvl();
     bool IsArrivalDue();
     const MonsterPreset* NextMonster() const;
-    MonsterReward RollReward(const MonsterPreset& preset);
-    Routine Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward);
-    void Offer(const MonsterReward& reward);
-    void OnAdsDidFinish();
-    void OnVideoMissed();
+    void ShowDamage(QPointF screenPoint, int damage, bool isCritical);
+    static MonsterReward RollReward(const MonsterPreset& preset);
+    Routine Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward, bool villageHeld);
     void OnGameReset();
 
     float spawnChance = kSpawnChance;
     float defaultSpawnChance = kSpawnChance;
     int tapCounter = 0;
     bool spawnRestricted = false;
-    Popup* rewardPopup = nullptr;
+    MonsterRewardOffer* rewardOffer = nullptr;
+    UITextObjectPool* hitPool = nullptr;
     Button* villageButton = nullptr;
-    Event<> OnRewardReceived;
-
-    // A reward is in exactly one place until it is paid: on offer, or waiting for its video to end.
-    std::optional<MonsterReward> offered_;
-    std::optional<MonsterReward> doubling_;
-    QVariantMap shownReward_;
     RoutineHandle ending_;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+struct ItemSO;
+
+// Whether the chest can take this many of an item; if not, the player is told. Ask before anything is paid for.
+bool EnsureChestRoom(const ItemSO* item, int count);

@@ -1,0 +1,101 @@
+#include "field/chests/RewardedChestRoulette.h"
+
+#include "core/progress/UserProgress.h"
+#include "core/remote/RemoteConfigValues.h"
+#include "core/remote/RemoteTables.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/roulette/RouletteController.h"
+#include "core/settings/PlaySfx.h"
+#include "engine/Log.h"
+#include "engine/Popup.h"
+#include "field/ChestBridge.h"
+#include "field/FieldSounds.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "field/stats/PlayerExperience.h"
+#include "items/model/Item.h"
+#include "items/model/ItemsUtils.h"
+#include "village/VillageProgress.h"
+
+namespace {
+
+constexpr auto kIngotId = "ActualIngot";
+
+struct IngotTier {
+    int fromLevel;
+    const char* item;
+};
+
+constexpr IngotTier kIngots[] = {{66, "Netherite Ingot"}, {44, "Diamond"}, {21, "Gold Ingot"}, {0, "Iron Ingot"}};
+
+void ChooseIngot(RoulettePrizePreset& prize) {
+    const int level = std::max(0, MergeController::Instance()->MaxOpenLevel());
+    const IngotTier* tier = std::ranges::find_if(kIngots, [&](const IngotTier& t) { return level >= t.fromLevel; });
+    ItemSO* ingot = ItemsUtils::Instance()->GetItemByName(tier->item);
+    if (!ingot)
+        return Log::Info("ActualIngot not found");
+    prize.ItemSo = ingot;
+    prize.BlurredImage.clear();
+}
+
+// Prizes that we have no picture and item for are left out.
+QList<RoulettePrizePreset> Dress(const QList<RwChestPrize>& wanted) {
+    const auto& known = Assets::Load<RoulettePrizesCollection>("Roulettes/RewardedChest")->objects;
+    QList<RoulettePrizePreset> prizes;
+    for (const RwChestPrize& entry : wanted) {
+        const auto preset = std::ranges::find(known, entry.id, &RoulettePrizePreset::Id);
+        if (preset == known.end())
+            continue;
+        RoulettePrizePreset& prize = prizes.emplace_back(*preset);
+        prize.Count = entry.count;
+        prize.Weight = entry.weight;
+        if (prize.Id == kIngotId)
+            ChooseIngot(prize);
+    }
+    return prizes;
+}
+
+void Grant(const RoulettePrizePreset& prize) {
+    VillageProgress& village = *VillageProgress::Instance();
+    const QString& name = prize.ItemSo->name;
+    if (name == "ExperienceItem") {
+        GameController::Instance()->Experience().UpdateLevelExpirience(prize.Count);
+    } else if (name == "Goods") {
+        village.SetGoods(village.Goods() + prize.Count);
+    } else if (name == "Building Blocks") {
+        village.SetBuildingBlocks(village.BuildingBlocks() + prize.Count);
+    } else if (name == "Emeralds") {
+        village.SetEmeralds(village.Emeralds() + prize.Count);
+    } else {
+        GameController::Instance()->Chest().AddItemToInventory(Item(prize.ItemSo), prize.Count);
+    }
+}
+
+} // namespace
+
+QList<RoulettePrizePreset> RewardedChestRoulette::ActualPrizes() {
+    const QList<RoulettePrizePreset> prizes = Dress(SkyconfInitializer::Instance()->GetRwChestPrizes());
+    if (!prizes.isEmpty())
+        return prizes;
+    return Dress(RemoteTables::RewardedChestPrizes(RemoteConfigValues::RW_CHEST_PRIZES_DEFAULTS));
+}
+
+void RewardedChestRoulette::Start() {
+    RoulettePrizesCollection actualPrizes;
+    actualPrizes.objects = ActualPrizes();
+    rouletteController->Init(&actualPrizes);
+    _prize = rouletteController->Run([this] { OnPrizeReady(); });
+}
+
+void RewardedChestRoulette::OnPrizeReady() {
+    Publish(prizeName_, _prize.ItemSo->Title());
+    Publish(stopped_, true);
+    Grant(_prize);
+}
+
+void RewardedChestRoulette::OnPrizeTake() {
+    GameController::Instance()->Sounds().menuClickSfx->Play();
+    Scene::FindAbove<Popup>(Object())->Hide();
+    if (!UserProgress::Current()->IsItemSeen(_prize.ItemSo->name))
+        UserProgress::Current()->OnItemSeen(_prize.ItemSo, true);
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Delvewick.Ui
+
+// The energy left for mining taps; it shows only while energy counts.
+Item {
+    id: bar
+
+    required property EnergyController energy
+
+    EnergyEnabler {}
+
+    ProgressBar {
+        objectName: "EnergyBar"
+        anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.gap }
+        visible: bar.energy.displayed
+        mirrored: false
+        color: Style.gold
+        maximum: bar.energy.maxProgress
+        value: bar.energy.progress
+        text: bar.energy.progress
+
+        Picture { x: -Style.margin; anchors.verticalCenter: parent.verticalCenter; size: 96; sprite: "icons/energy" }
+    }
+}

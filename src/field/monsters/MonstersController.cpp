@@ -1,0 +1,187 @@
+#include "field/monsters/MonstersController.h"
+
+#include "core/analytics/AnalyticsEventKeys.h"
+#include "core/analytics/AnalyticsInitializer.h"
+#include "core/pools/UITextObjectPool.h"
+#include "core/progress/UserProgress.h"
+#include "core/settings/PlaySfx.h"
+#include "engine/Button.h"
+#include "engine/Random.h"
+#include "field/FieldSounds.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "field/monsters/MonsterFight.h"
+#include "field/monsters/MonsterRewardOffer.h"
+#include "field/monsters/MonstersState.h"
+
+namespace {
+
+// Its first appearance jumps the queue and always leaves its drop.
+constexpr auto BLAZE_ID = "blaze";
+constexpr int kBlocksUntilSureArrival = 30;
+constexpr double kDeathTime = 0.7;
+
+constexpr double kNumberTime = 1;
+constexpr double kNumberTilt = 30;
+constexpr float kNumberSize = 120;
+constexpr float kCritNumberSize = 150;
+constexpr QColor kCritHitColor(255, 184, 0);
+
+FieldSounds& Sounds() {
+    return GameController::Instance()->Sounds();
+}
+
+} // namespace
+
+void MonstersController::Start() {
+    GameController::OnBrickSpawn.Add(this, [this] { ++tapCounter; });
+    GameController::OnGameReset.Add(this, &MonstersController::OnGameReset);
+    MergeController::UnlockedNewLevel.Add(this, [this](bool isNew, int) {
+        if (isNew)
+            OnNewBlockLvl();
+    });
+    OnNewBlockLvl();
+}
+
+void MonstersController::OnGameReset() {
+    if (!ending_.IsRunning())
+        return;
+    ending_.Stop();
+    SetVillageButtonUsable(true);
+}
+
+void MonstersController::OnNewBlockLvl() {
+    MonstersState& state = *MonstersState::Instance();
+    for (const MonsterPreset& preset : MonstersCollection::Presets()) {
+        const bool known = state.Spawned().contains(preset.Id) || state.NeedToSpawn().contains(preset.Id);
+        if (known || !preset.CanArrive(MergeController::Instance()->MaxOpenLevel()))
+            continue;
+        state.AddToSpawn(preset.Id);
+        Log::Info("{0} added to NeedToSpawn", preset.Id);
+    }
+    state.MoveToFront(BLAZE_ID);
+}
+
+const MonsterPreset* MonstersController::GetMonster(int index) const {
+    const QList<MonsterPreset>& presets = MonstersCollection::Presets();
+    return index >= 0 && index < presets.size() ? &presets[index] : nullptr;
+}
+
+const MonsterPreset* MonstersController::GetMonster(const QString& id) const {
+    return MonstersCollection::Find(id);
+}
+
+const MonsterPreset* MonstersController::SpawnMonster() {
+    return !spawnRestricted && IsArrivalDue() ? NextMonster() : nullptr;
+}
+
+void MonstersController::RollArrival() {
+    if (MonsterFight::Instance()->HasMonster())
+        return;
+    if (const MonsterPreset* monster = SpawnMonster()) {
+        MonsterFight::Instance()->SetCurrentMonster(monster);
+        AnalyticsInitializer::SendEvent(AnalyticsEventKeys::MonsterSpawn, {{"name", monster->Id}});
+    }
+}
+
+void MonstersController::ForceMonsterSpawn() {
+    if (const MonsterPreset* monster = NextMonster())
+        MonsterFight::Instance()->SetCurrentMonster(monster);
+}
+
+bool MonstersController::IsArrivalDue() {
+    if (spawnCounter > 0) {
+        if (--spawnCounter == 0)
+            spawnChance = defaultSpawnChance;
+        return true;
+    }
+    if (tapCounter >= kBlocksUntilSureArrival) {
+        tapCounter = 0;
+        return true;
+    }
+    return Random::Real(0, 1) <= spawnChance;
+}
+
+// The queue outlives a progress reset, so it may hold monsters that are too strong yet.
+const MonsterPreset* MonstersController::NextMonster() const {
+    const int level = MergeController::Instance()->MaxOpenLevel();
+    for (const QString& id : MonstersState::Instance()->NeedToSpawn()) {
+        const MonsterPreset* queued = GetMonster(id);
+        if (queued && queued->CanArrive(level))
+            return queued;
+    }
+    QList<const MonsterPreset*> eligible;
+    for (const MonsterPreset& preset : MonstersCollection::Presets()) {
+        if (preset.CanArrive(level))
+            eligible.append(&preset);
+    }
+    return eligible.isEmpty() ? nullptr : Random::Pick(eligible);
+}
+
+void MonstersController::OnMonsterHitAnimation(QPointF screenPoint, int damage, bool isCritical) {
+    ShowDamage(screenPoint, damage, isCritical);
+    Q_EMIT hit(screenPoint, isCritical);
+    (isCritical ? Sounds().monsterCritSfx : Sounds().monsterHitSfx)->Play();
+}
+
+void MonstersController::ShowDamage(QPointF screenPoint, int damage, bool isCritical) {
+    UITextEffect* text = hitPool->Object()->isVisible() ? hitPool->GetPooledObject() : nullptr;
+    if (!text)
+        return;
+    text->Initialize(Format("-{0}", damage), isCritical ? kCritHitColor : Qt::white,
+                     isCritical ? kCritNumberSize : kNumberSize);
+    QQuickItem* number = text->Object();
+    number->setPosition(hitPool->Object()->mapFromScene(screenPoint));
+    number->setRotation(Random::Int(0, 2) == 0 ? -kNumberTilt : kNumberTilt);
+    number->setVisible(true);
+    text->After(kNumberTime, [number] { number->setVisible(false); });
+}
+
+void MonstersController::OnMonsterDieAnimation(const MonsterPreset* preset) {
+    Log::Info("MonsterKilled");
+    const bool inTutorial = !UserProgress::Current()->TutorialPassed();
+    if (!inTutorial)
+        SetVillageButtonUsable(false);
+    std::optional<MonsterReward> reward;
+    if (!inTutorial && !preset->IsHidden) {
+        // The last reward may still be on offer, if this monster fell to an artefact behind the popup.
+        rewardOffer->OnRewardGet();
+        reward = RollReward(*preset);
+    }
+    Q_EMIT died();
+    Sounds().monsterDieSfx->Play();
+    ending_ = StartRoutine(Ending(preset, reward, !inTutorial));
+}
+
+MonsterReward MonstersController::RollReward(const MonsterPreset& preset) {
+    MonsterReward reward = MonsterReward::Roll(preset);
+    if (preset.Id == BLAZE_ID && MonstersState::Instance()->NeedToSpawn().contains(preset.Id))
+        reward.GuaranteeDrop();
+    MonstersState::Instance()->RemoveFromSpawn(preset.Id);
+    return reward;
+}
+
+Routine MonstersController::Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward, bool villageHeld) {
+    co_await Seconds(kDeathTime);
+    OnMonsterKilled.Raise(preset);
+    Sounds().giftGotSfx->Play();
+    if (reward)
+        rewardOffer->Show(*reward);
+    if (villageHeld)
+        SetVillageButtonUsable(true);
+    // A sale's monster may have taken the button meanwhile.
+    if (!MonsterFight::Instance()->IsFighting())
+        MonsterFight::Instance()->SetCurrentMonster(nullptr);
+    if (reward && spawnCounter > 0)
+        RollArrival();
+}
+
+void MonstersController::KillMonsters(const MonsterPreset* monster, int amount) {
+    UserProgress::Current()->OnMonsterKilled(monster, amount);
+    OnMonsterKilled.Raise(monster);
+}
+
+void MonstersController::SetVillageButtonUsable(bool usable) {
+    if (villageButton)
+        villageButton->SetInteractable(usable);
+}
