@@ -9,6 +9,7 @@ import Delvewick.Field
 Item {
     id: screen
 
+    readonly property GameController game: fieldSystems.game
     // 0 on a 16:9 screen, 1 on a 21:9 one.
     readonly property real tallness: (height - 1920) / 600
 
@@ -38,6 +39,14 @@ Item {
     // The store, sales and offers.
 
     // The field itself wakes last, since loading it calls on all of the above.
+    FieldSystems {
+        id: fieldSystems
+
+        game.tapButton: tapButton
+        game.chestButton: chestButton
+        game.fieldTransform: field
+        game.tutorialOff: true
+    }
 
     // The quarry: everything that the village hides.
     Item {
@@ -45,6 +54,7 @@ Item {
 
         objectName: "Quarry"
         anchors.fill: parent
+        visible: !screen.game.inVillage
 
         AutoTapController {
             blockerPopups: [
@@ -68,27 +78,57 @@ Item {
             height: Style.touch
             spacing: Style.gapSmall
 
-            Item { id: coinsPlace; width: 310; height: Style.touch }
+            Counter {
+                objectName: "Coins"
+                width: 310
+                icon: "icons/coin"
+                text: coins.text
+
+                CoinsCounter { id: coins }
+            }
 
             // Building blocks.
             Item { id: bricksPlace; width: 280; height: Style.touch }
 
             // Emeralds.
-            Item { id: emeraldsPlace; width: 290; height: Style.touch }
+            Item {
+                id: emeraldsPlace
+
+                width: 290
+                height: Style.touch
+
+                Counter {
+                    objectName: "Emeralds"
+                    anchors.centerIn: parent
+                    icon: "icons/emerald"
+                    text: emeralds.text
+                    plus: true
+
+                    EmeraldsCounter { id: emeralds }
+                }
+            }
 
             IconButton {
                 objectName: "OptionsButton"
                 icon: "icons/settings"
-                onClicked: Popups.Show("OptionsPopup")
+                onClicked: {
+                    Popups.Show("OptionsPopup");
+                    Ads.ShowInterstitial("MenuButton");
+                }
             }
         }
 
         // Income and experience.
-        Item {
+        MirrorRow {
             id: progress
 
             anchors { top: balances.bottom; left: balances.left; right: balances.right; topMargin: -Style.gapSmall }
-            height: 84
+            height: 96
+            spacing: Style.gapSmall
+            stretch: experienceBar
+
+            IncomeCounter { width: 310 }
+            ExperienceBar { id: experienceBar; experience: screen.game.experience }
         }
 
         // Things to do, each a button of 140: tasks, contracts, boosts.
@@ -137,6 +177,8 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom }
                 anchors.bottomMargin: Style.gap
                 width: 480
+
+                TapButton { id: tapButton; anchors.fill: parent; mining: screen.game.mining }
             }
 
             MonsterView { id: monsterView; anchors.fill: tapPlace; fight: life.fight; monsters: life.monsters }
@@ -148,20 +190,24 @@ Item {
                 height: 64
             }
 
-            // The chest.
-            Item {
-                id: chestPlace
+            StatLabels {
+                anchors { horizontalCenter: chestButton.horizontalCenter; bottom: chestButton.top }
+                anchors.bottomMargin: Style.gapSmall
+                stats: screen.game.stats
+            }
 
+            ChestButton {
+                id: chestButton
+
+                drops: screen.game.drops
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: Style.margin; bottomMargin: Style.gap }
-                width: 190
-                height: 190
             }
 
             // The block shop.
             Item {
                 id: shopPlace
 
-                anchors { right: parent.right; bottom: chestPlace.bottom; rightMargin: Style.margin }
+                anchors { right: parent.right; bottom: chestButton.bottom; rightMargin: Style.margin }
                 width: 190
                 height: 190
             }

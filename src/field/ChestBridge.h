@@ -2,8 +2,7 @@
 
 #include <QString>
 
-class GameController;
-class Item;
+struct Item;
 
 // The field's side of the chest: fills it from the saved progress, and reports whatever reaches it.
 class ChestBridge {
@@ -13,14 +12,17 @@ public:
         int slot = 0;
     };
 
-    explicit ChestBridge(GameController& game) : game_(game) {}
-
     // Rebuilds the chest, the equipment slots and the workshops' result slots.
     void InitializeInventory();
     // Applies the stats of everything worn.
     void EquipAll();
     // Empties the chest and takes off everything worn.
     void RemoveAll();
+    void Save();
+
+    // The open workshop, if there is one, hands back what lies on it.
+    void PauseWorkshop();
+    void CloseWorkshop();
 
     // Stores, saves and reports as much as fits.
     Added AddItemToInventory(const Item& item, int amount);
@@ -29,7 +31,4 @@ public:
     // These count the saved stacks.
     int GetInventoryItemCount(const QString& itemName) const;
     int GetEmptyChestSlots() const;
-
-private:
-    GameController& game_;
 };

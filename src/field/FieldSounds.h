@@ -9,6 +9,9 @@ class PlaySfx;
 // The one-shot sounds that the features of the main screen share.
 class FieldSounds : public QObject {
 public:
+    // A yes or a no sounds this many seconds after the touch, clear of its click.
+    static constexpr double kAnswerDelay = 0.2;
+
     PlaySfx* const defaultBrickOpenSfx = Add({"brick_open"});
     PlaySfx* const randomBrickOpenSfx = Add({"random_brick_open"});
     PlaySfx* const mineExplosionSfx = Add({"mine_explosion"});

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AudioSource;
 class BlockDrops;
 class BlockSpawner;
 class BrickController;
@@ -14,11 +15,12 @@ class FieldGrid;
 class FieldSave;
 class FieldSounds;
 class GameState;
-class Item;
 class MiningTaps;
 class MonsterFight;
 class PlayerExperience;
 class PlayerStats;
+class Popup;
+struct Item;
 
 enum class CurrentScreen { Main, Village };
 
@@ -28,7 +30,9 @@ enum class CurrentScreen { Main, Village };
 class GameController : public Behaviour, public Single<GameController> {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("engine/AudioSource.h")
     Q_MOC_INCLUDE("engine/Button.h")
+    Q_MOC_INCLUDE("engine/Popup.h")
     Q_MOC_INCLUDE("field/grid/BlockDrops.h")
     Q_MOC_INCLUDE("field/mining/MiningTaps.h")
     Q_MOC_INCLUDE("field/stats/PlayerExperience.h")
@@ -37,6 +41,9 @@ class GameController : public Behaviour, public Single<GameController> {
     Q_PROPERTY(QQuickItem* chestButton MEMBER chestButton)
     Q_PROPERTY(QQuickItem* fieldTransform MEMBER fieldTransform)
     Q_PROPERTY(QQuickItem* blockingLayout MEMBER blockingLayout)
+    Q_PROPERTY(Popup* notificationPopup MEMBER notificationPopup)
+    Q_PROPERTY(AudioSource* mainAudioSource MEMBER mainAudioSource)
+    Q_PROPERTY(AudioSource* windowAudioSource MEMBER windowAudioSource)
     Q_PROPERTY(bool tutorialOff MEMBER TutorialOff)
     Q_PROPERTY(bool spawnOnlyMystreryChests MEMBER spawnOnlyMystreryChests)
     Q_PROPERTY(float randomIconProbability MEMBER randomIconProbability)
@@ -45,7 +52,8 @@ class GameController : public Behaviour, public Single<GameController> {
     Q_PROPERTY(BlockDrops* drops READ DropsForView CONSTANT)
     Q_PROPERTY(PlayerStats* stats READ StatsForView CONSTANT)
     Q_PROPERTY(PlayerExperience* experience READ ExperienceForView CONSTANT)
-    Q_PROPERTY(bool inVillage READ IsInVillage NOTIFY changed)
+    Q_PROPERTY(bool inVillage READ IsInVillage NOTIFY inVillageChanged)
+    Q_PROPERTY(QString notificationMessage MEMBER notificationMessage_ NOTIFY changed)
 
 public:
     GameController();
@@ -70,7 +78,7 @@ public:
     Q_INVOKABLE void OnVillageEnable();
     Q_INVOKABLE void OnVillageDisable();
     ::CurrentScreen CurrentScreen() const { return _screen; }
-    void SetCurrentScreen(::CurrentScreen screen) { Publish(_screen, screen); }
+    void SetCurrentScreen(::CurrentScreen screen);
     bool IsInVillage() const { return _screen == ::CurrentScreen::Village; }
 
     void ShowNotificationPopup(const QString& text);
@@ -84,6 +92,10 @@ public:
     // The parent of every tile and block.
     QQuickItem* fieldTransform = nullptr;
     QQuickItem* blockingLayout = nullptr;
+    Popup* notificationPopup = nullptr;
+    // The field's music, and the music of a window that brings its own.
+    AudioSource* mainAudioSource = nullptr;
+    AudioSource* windowAudioSource = nullptr;
     bool TutorialOff = false;
     bool spawnOnlyMystreryChests = false;
     float randomIconProbability = 0;
@@ -109,6 +121,13 @@ public:
     static inline Event<> OnMerge;
     static inline Event<> OnGameReturn;
 
+Q_SIGNALS:
+    // For the first walkthrough: start it; take it off the screen.
+    void tutorialDue();
+    void tutorialCleared();
+    void returned();
+    void inVillageChanged();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -119,6 +138,9 @@ protected:
 
 private:
     void ChooseGameState();
+    void StartFreshState();
+    void Listen();
+    void OnPause();
 
     MiningTaps* MiningForView() const { return mining_.get(); }
     BlockDrops* DropsForView() const { return drops_.get(); }
@@ -135,5 +157,6 @@ private:
     std::unique_ptr<ChestBridge> chest_;
     std::unique_ptr<FieldSave> save_;
     RoutineHandle idleCheck_;
+    QString notificationMessage_;
     ::CurrentScreen _screen = ::CurrentScreen::Main;
 };

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class ChestCountdown;
+class EventChest;
 struct ItemSO;
 struct MergePreset;
 
@@ -19,7 +19,6 @@ class BrickController : public Behaviour {
     Q_PROPERTY(QString iconImage MEMBER iconImage_ NOTIFY changed)
     Q_PROPERTY(QString boxImage MEMBER boxImage_ NOTIFY changed)
     Q_PROPERTY(QString timerText MEMBER timerText_ NOTIFY changed)
-    Q_PROPERTY(int level READ Level NOTIFY changed)
     Q_PROPERTY(bool open READ Open NOTIFY changed)
     Q_PROPERTY(bool highlight MEMBER highlight_ NOTIFY changed)
     Q_PROPERTY(bool dragged MEMBER dragged_ NOTIFY changed)
@@ -95,12 +94,11 @@ private:
     void BeginDrag(QPointF point);
     void EndDrag();
     void OpenBox();
-    void TimedUpdate();
     Routine Land();
     Routine PayIncome();
 
     const MergePreset* preset_ = nullptr;
-    std::unique_ptr<ChestCountdown> countdown_;
+    std::unique_ptr<EventChest> chest_;
     RoutineHandle fall_;
     RoutineHandle glide_;
     RoutineHandle income_;

@@ -30,7 +30,7 @@ Q_SIGNALS:
 
 private:
     void ClearHighlights(BrickController* block);
-    bool IsOverChest(const BrickController* block) const;
+    bool IsOverChest(QPointF position) const;
     bool DropIntoChest(BrickController* block, Cell from);
     bool DropOnCell(BrickController* block, Cell from, Cell to);
     void Move(BrickController* block, Cell from, Cell to);

@@ -26,7 +26,7 @@ private:
     Cell ChooseCell();
     BrickType DueEventChest(BrickType otherwise) const;
     int MinedLevel() const;
-    BrickController* Create(Cell cell, const MergePreset& preset, int level, BrickType type, bool open);
+    BrickController* Create(Cell cell, int level, BrickType type, bool open);
     void BrickOnClick(BrickController* block);
 
     GameController& game_;

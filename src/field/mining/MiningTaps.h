@@ -52,6 +52,8 @@ Q_SIGNALS:
     void changed();
     void tapped(QPointF pointer);
     void broken();
+    // A tap with no cell left for a block.
+    void refused();
 
 private:
     QString TapSprite() const;

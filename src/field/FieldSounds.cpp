@@ -1,0 +1,10 @@
+#include "field/FieldSounds.h"
+
+#include "core/settings/PlaySfx.h"
+
+PlaySfx* FieldSounds::Add(const QStringList& clips) {
+    auto* sfx = new PlaySfx;
+    sfx->setParent(this);
+    sfx->clips = clips;
+    return sfx;
+}

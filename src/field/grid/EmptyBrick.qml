@@ -1,0 +1,22 @@
+import QtQuick
+import Delvewick.Ui
+
+// One open cell. The rims of neighbouring cells overlap into one board.
+Item {
+    id: cell
+
+    readonly property real rim: 12
+
+    Plate {
+        anchors { fill: parent; margins: -cell.rim }
+        color: Style.dark ? Style.slate : Style.plum
+        radius: 3.4 * cell.rim
+    }
+
+    Picture {
+        id: tile
+
+        anchors { fill: parent; margins: cell.rim }
+        sprite: Style.dark ? "field/tile_dark" : "field/tile_light"
+    }
+}

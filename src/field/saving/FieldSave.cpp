@@ -1,0 +1,86 @@
+#include "field/saving/FieldSave.h"
+
+#include "core/progress/GameState.h"
+#include "core/progress/UserProgress.h"
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
+#include "field/blocks/BrickController.h"
+#include "field/chests/DamagedChestController.h"
+#include "field/chests/EventsState.h"
+#include "field/energy/EnergyState.h"
+#include "field/grid/BlockSpawner.h"
+#include "field/ladder/MergeController.h"
+#include "field/mining/MiningTaps.h"
+#include "field/saving/SaveMigrations.h"
+#include "field/stats/PlayerExperience.h"
+
+namespace {
+
+constexpr int kEmptyCell = -1;
+
+// The damaged-weapon chest lends its tools for one launch.
+void TakeBackLentTools() {
+    if (!EventsState::Instance()->DamagedNetheriteSeen())
+        return;
+    DamagedChestController::Instance()->DestroyChest();
+    DamagedChestController::Instance()->DestroyItems();
+    EventsState::Instance()->SetDamagedNetheriteSeen(false);
+}
+
+} // namespace
+
+bool FieldSave::LoadGame() {
+    SaveMigrations::MakeMigrations(game_.State(), game_.unlockedButtons);
+
+    const QList<BrickState> cells = game_.State().GetField();
+    const bool hasField = cells.size() == FieldGrid::maxBricksCount;
+    if (hasField)
+        LoadField(cells);
+    game_.Chest().InitializeInventory();
+    game_.Mining().SetTapCounter();
+    game_.Chest().EquipAll();
+    if (hasField)
+        TakeBackLentTools();
+    return hasField;
+}
+
+void FieldSave::LoadField(const QList<BrickState>& cells) {
+    const GameState& state = game_.State();
+    FieldGrid& grid = game_.Grid();
+    const QList<Cell> places = FieldGrid::Cells();
+
+    grid.totalBricksCount = std::clamp(state.BricksCount(), FieldGrid::kFirstBricksCount, FieldGrid::maxBricksCount);
+    // Whatever the saved count says, no block is left standing outside the field.
+    for (int index = 0; index < cells.size(); ++index) {
+        if (cells[index].level >= 0)
+            grid.totalBricksCount = std::max(grid.totalBricksCount, grid.At(places[index]).index);
+    }
+    game_.Experience().Load(state);
+    MergeController::Instance()->UpdateState(state, true);
+    grid.UpdateCoords();
+
+    for (int index = 0; index < cells.size(); ++index) {
+        const BrickState& saved = cells[index];
+        if (saved.level >= 0)
+            game_.Spawner().SpawnBrickAt(places[index], saved.level, BrickType(saved.type), saved.open == 0, false);
+    }
+}
+
+void FieldSave::SaveGame() {
+    GameState& state = game_.State();
+    state.SetBricksCount(game_.Grid().totalBricksCount);
+    state.SetField(SavedCells());
+    game_.Experience().WriteState(state);
+    MergeController::Instance()->WriteState(state);
+    UserProgress::Current()->SaveGameState(game_.GameId());
+    EnergyState::Instance()->Save();
+}
+
+QList<BrickState> FieldSave::SavedCells() const {
+    QList<BrickState> cells;
+    for (const Cell cell : FieldGrid::Cells()) {
+        const BrickController* block = game_.Grid().At(cell).brick;
+        cells.append(block ? BrickState(block->Level(), block->Open(), int(block->Type())) : BrickState(kEmptyCell));
+    }
+    return cells;
+}

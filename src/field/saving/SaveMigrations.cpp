@@ -1,0 +1,154 @@
+#include "field/saving/SaveMigrations.h"
+
+#include "core/progress/BlocksMigrationCollection.h"
+#include "core/progress/GameState.h"
+#include "core/progress/UserProgress.h"
+#include "core/progress/VersionState.h"
+#include "items/model/ItemsUtils.h"
+#include "quests/tasks/QuestController.h"
+#include "village/VillageProgress.h"
+#include "village/buildings/BuildingInfo.h"
+
+namespace {
+
+using Quests = std::vector<Quest>;
+
+constexpr quint64 kHuntEmeralds = 30;
+constexpr quint64 kHuntArrows = 20;
+constexpr quint64 kHuntItems = 1;
+
+Quest* FirstContaining(Quests& quests, const QString& name) {
+    const auto found = std::ranges::find_if(quests, [&](const Quest& quest) { return quest.Id.contains(name); });
+    return found == quests.end() ? nullptr : &*found;
+}
+
+void FinishQuestOnMigration(Quests& quests, const QString& name) {
+    if (Quest* quest = FirstContaining(quests, name)) {
+        quest->State = QuestState::Finished;
+        quest->Alert = true;
+        quest->RewardAvailable = true;
+    }
+}
+
+void Restore(Quest& quest, const QList<StoredQuest>& records) {
+    const auto stored = std::ranges::find(records, quest.Id, &StoredQuest::Id);
+    const bool known = stored != records.end();
+    quest.State = known ? stored->State : QuestState::Hidden;
+    quest.Alert = known && stored->Alert;
+    quest.RewardAvailable = !known || stored->RewardAvailable;
+    if (known)
+        quest.Reward = stored->Reward;
+}
+
+// Only the quest of the highest rung itself keeps its reward.
+void FinishIfRungReached(Quests& quests, Quest& quest, int maxOpenLevel) {
+    if (!quest.IsLevelQuest() || !quest.RewardAvailable)
+        return;
+    // Cut, not rounded, as the builds that wrote these saves did: index 1.05 stands for rung 5.
+    const int target = static_cast<int>(quest.Index * 100.0F) - 99;
+    if (maxOpenLevel >= target)
+        FinishQuestOnMigration(quests, quest.Id);
+    if (maxOpenLevel > target)
+        quest.RewardAvailable = false;
+}
+
+// The buildings that stand and the stations that are unlocked: each finishes the quest of its name.
+QStringList NamesAchieved() {
+    const UserProgress* progress = UserProgress::Current();
+    QStringList names;
+    for (const BuildingInfo* building : std::as_const(VillageProgress::Instance()->buildings)) {
+        if (progress->GetBuildingState(building->name).isBuilt)
+            names.append(building->name);
+    }
+    for (const char* button : {"OvenButton", "MineButton", "BrewingStandButton", "EnchantmentTableButton"}) {
+        if (progress->IsButtonUnlocked(button))
+            names.append(button);
+    }
+    return names;
+}
+
+// False when the chain names a quest that does not exist.
+bool MarkChain(Quests& quests, const Quest& quest) {
+    if (!quest.IsFinished() || !quest.HasPrerequisite() || !quest.isChain)
+        return true;
+    QStringList links{quest.HiddenBeforeId};
+    if (quest.Type == QuestType::Plot && !quest.HiddenBeforeIdInPlot.isEmpty())
+        links.append(quest.HiddenBeforeIdInPlot);
+    for (const QString& link : std::as_const(links)) {
+        Quest* linked = FirstContaining(quests, link);
+        if (!linked)
+            return false;
+        linked->isNextFinished = true;
+    }
+    return true;
+}
+
+void SetReward(Quest& quest) {
+    if (quest.rewardType == RewardType::Income) {
+        if (quest.RewardAvailable && quest.IsFinished() && quest.Reward == 0)
+            quest.Reward = quest.IncomeReward(UserProgress::Current()->CoinsPerSecond());
+    } else if (quest.Type == QuestType::DefeatCount) {
+        if (quest.rewardType == RewardType::Emerald)
+            quest.Reward = kHuntEmeralds;
+        else if (quest.rewardType == RewardType::Arrow)
+            quest.Reward = kHuntArrows;
+        else if (quest.rewardType == RewardType::Item)
+            quest.Reward = kHuntItems;
+    }
+}
+
+} // namespace
+
+void SaveMigrations::MakeMigrations(const GameState& state, const QStringList& stationItems) {
+    VersionState* version = VersionState::Instance();
+    if (version->IsOutdatedVersion()) {
+        ReplaceRetiredBlocks(*Assets::Load<BlocksMigrationCollection>("BlocksMigrationCollection"));
+        RebuildQuests(state.MaxOpenLevel());
+    }
+    if (version->IsHigherVersion()) {
+        for (const QString& name : stationItems) {
+            if (UserProgress::Current()->IsButtonUnlocked(name))
+                UserProgress::Current()->OnItemSeen(ItemsUtils::Instance()->GetItemByName(name), false);
+        }
+    }
+    version->UpdateVersion();
+}
+
+void SaveMigrations::ReplaceRetiredBlocks(const BlocksMigrationCollection& renames) {
+    QList<UserProgress::InventoryItem> stacks = UserProgress::Current()->GetAllInventory();
+    for (UserProgress::InventoryItem& stack : stacks) {
+        const ItemSO* item = ItemsUtils::Instance()->GetItemByName(stack.item);
+        if (!item) {
+            Log::Error("Error trying to convert item {0}", stack.item);
+            continue;
+        }
+        const auto rename = std::ranges::find(renames.objects, item, &BlocksMigrationPreset::oldBlock);
+        if (item->IsBlock() && rename != renames.objects.end())
+            stack = {rename->newBlock->name, stack.slot, stack.value, {}, {}, 0};
+    }
+    UserProgress::Current()->ReplaceInventory(stacks);
+}
+
+void SaveMigrations::RebuildQuests(int maxOpenLevel) {
+    StoredQuests stored;
+    const QStringList errors = Json::Read(Preferences::Current().GetString(QuestController::QuestsJSON, "{}"), stored);
+    if (!errors.isEmpty())
+        return Log::Error("Something goes wrong during quests migration: {0}", errors.join("; "));
+    if (stored.list.isEmpty())
+        return;
+
+    Quests& quests = Assets::Load<QuestCollection>("QuestCollection")->objects;
+    const QStringList achieved = NamesAchieved();
+    for (Quest& quest : quests) {
+        Restore(quest, stored.list);
+        FinishIfRungReached(quests, quest, maxOpenLevel);
+        if (achieved.contains(quest.Id))
+            FinishQuestOnMigration(quests, quest.Id);
+        if (MarkChain(quests, quest))
+            SetReward(quest);
+        else
+            Log::Error("Error migration quest {0}", quest.Id);
+    }
+    stored.list = QList<StoredQuest>(quests.begin(), quests.end());
+    SaveDocument(QuestController::QuestsJSON, stored);
+}

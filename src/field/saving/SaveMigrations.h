@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+class GameState;
+struct BlocksMigrationCollection;
+
+// Brings the save of an older build up to date, each time the field is loaded.
+class SaveMigrations {
+public:
+    // `stationItems` names the items that count as seen once their button is unlocked.
+    static void MakeMigrations(const GameState& state, const QStringList& stationItems);
+
+    // Renames the chest's stacks of retired blocks, each in its own slot.
+    static void ReplaceRetiredBlocks(const BlocksMigrationCollection& renames);
+    // Rebuilds the saved task quests from what the player has already done.
+    static void RebuildQuests(int maxOpenLevel);
+};

@@ -1,0 +1,149 @@
+#include "field/stats/PlayerExperience.h"
+
+#include "core/analytics/AnalyticsEventKeys.h"
+#include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/AttributionEvents.h"
+#include "core/analytics/SkyconfEventKeys.h"
+#include "core/progress/GameState.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/settings/PlaySfx.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "field/FieldSounds.h"
+#include "field/GameController.h"
+#include "field/grid/FieldGrid.h"
+#include "field/stats/LevelCollection.h"
+#include "field/stats/PlayerStats.h"
+#include "services/Services.h"
+#include "services/analytics/AttributionService.h"
+#include "ui/Toasts.h"
+
+namespace {
+
+constexpr int kMilestoneLevel = 5;
+
+const QList<LevelPreset>& LevelPresets() {
+    return Assets::Load<LevelCollection>("LevelCollection")->objects;
+}
+
+int Clamped(qint64 value, int least) {
+    return static_cast<int>(std::clamp<qint64>(value, least, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void PlayerExperience::StartNewGame() {
+    currentExpirience = currentExpirienceLevel = maxExpirienceLevel = 0;
+    levelMaxExpirience = LevelPresets().first().LevelExpirience;
+    game_.State().SetScore(0);
+    Q_EMIT changed();
+}
+
+void PlayerExperience::Load(const GameState& state) {
+    // A need of nothing would give levels without end.
+    levelMaxExpirience = std::max(state.LevelMaxExpirience(), 1);
+    prevLevelMaxExpirience = state.PreviousLevelStats();
+    currentExpirience = state.Expirience();
+    maxExpirienceLevel = state.ExpirienceLevel();
+    currentExpirienceLevel = state.CurrentExpirienceLevel();
+    if (currentExpirienceLevel == -1) {
+        currentExpirienceLevel = maxExpirienceLevel;
+        Log::Info("Migration detected, init CurrentExpirienceLevel with MaxExpirienceLevel");
+    }
+    Q_EMIT changed();
+}
+
+void PlayerExperience::WriteState(GameState& state) const {
+    state.SetCurrentExpirienceLevel(currentExpirienceLevel);
+    state.SetExpirience(currentExpirience);
+    state.SetExpirienceLevel(maxExpirienceLevel);
+    state.SetLevelMaxExpirience(levelMaxExpirience);
+    state.SetPreviousLevelStats(prevLevelMaxExpirience);
+}
+
+void PlayerExperience::UpdateLevelExpirience(int value) {
+    if (!Gain(value))
+        return;
+    currentExpirience = 0;
+    SetLevel(currentExpirienceLevel + 1);
+    AnnounceLevelUp();
+    NoteHighestLevel();
+    SaveLevel();
+}
+
+void PlayerExperience::AddExperience(int value, bool delayed) {
+    if (!Gain(value))
+        return;
+    while (currentExpirience >= levelMaxExpirience) {
+        currentExpirience -= levelMaxExpirience;
+        SetLevel(currentExpirienceLevel + 1);
+        if (NoteHighestLevel() && delayed)
+            delayedLevelUp = true;
+    }
+    SaveLevel();
+}
+
+void PlayerExperience::WasteLevels(int levelCost) {
+    currentExpirience = 0;
+    SetLevel(currentExpirienceLevel - levelCost);
+    SaveLevel();
+}
+
+void PlayerExperience::PlayLevelUp() {
+    if (std::exchange(delayedLevelUp, false))
+        AnnounceLevelUp();
+}
+
+void PlayerExperience::ShowLevelUpNotification() {
+    Toasts::Instance()->Show({.style = "ScreenCenterAlert", .text = Localization::Translate("Notifications.LevelUp")});
+}
+
+// Says whether the level is now complete.
+bool PlayerExperience::Gain(int value) {
+    GameState& state = game_.State();
+    state.SetScore(Clamped(qint64{state.Score()} + value, 0));
+    currentExpirience = Clamped(qint64{currentExpirience} + value, 0);
+    Q_EMIT changed();
+    return currentExpirience >= levelMaxExpirience;
+}
+
+void PlayerExperience::SetLevel(int level) {
+    currentExpirienceLevel = std::max(level, 0);
+    levelMaxExpirience = GetLevelMaxExpirience();
+    Q_EMIT changed();
+}
+
+int PlayerExperience::GetLevelMaxExpirience() {
+    const QList<LevelPreset>& presets = LevelPresets();
+    if (currentExpirienceLevel < presets.size()) {
+        if (currentExpirienceLevel > 1)
+            prevLevelMaxExpirience = presets[currentExpirienceLevel - 1].LevelExpirience;
+        return presets[currentExpirienceLevel].LevelExpirience;
+    }
+    // Beyond the table each step is the last one plus the number of open cells.
+    const qint64 lastStep = qint64{levelMaxExpirience} - std::exchange(prevLevelMaxExpirience, levelMaxExpirience);
+    return Clamped(levelMaxExpirience + lastStep + game_.Grid().totalBricksCount, 1);
+}
+
+// Says whether the current level is a new highest.
+bool PlayerExperience::NoteHighestLevel() {
+    if (currentExpirienceLevel <= maxExpirienceLevel)
+        return false;
+    maxExpirienceLevel = currentExpirienceLevel;
+    game_.OnLevelUp.Raise();
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::MaxOpenLevel, {{"level", maxExpirienceLevel}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::LevelStart, {{"Number", maxExpirienceLevel}});
+    if (maxExpirienceLevel == kMilestoneLevel)
+        Services::Attribution().TrackEvent(AttributionEvents::kExperienceLevel5);
+    return true;
+}
+
+void PlayerExperience::AnnounceLevelUp() {
+    game_.Sounds().levelUpSfx->Play();
+    ShowLevelUpNotification();
+}
+
+void PlayerExperience::SaveLevel() {
+    game_.SaveGame();
+    game_.Stats().UpdateGoldPerSecond();
+}
