@@ -10,6 +10,7 @@
 #include "items/enchanting/EnchantingManager.h"
 #include "items/equipment/CharacterManager.h"
 #include "items/furnace/FurnaceManager.h"
+#include "items/model/ItemsUtils.h"
 #include "items/workbench/WorkbenchManager.h"
 
 namespace {
@@ -76,7 +77,7 @@ void ChestBridge::OnChestItemAdd(const Item& item, int amount) {
     if (!item)
         return;
     GameController::OnChestItemAdded.Raise(item, amount);
-    UserProgress::Current()->OnItemSeen(item.itemSO, true);
+    UserProgress::Current()->OnItemSeen(ItemsUtils::Instance()->GetItemByName(item.itemSO->name), true);
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ChestItemAdd, {{item.itemSO->name, amount}});
 }
 
