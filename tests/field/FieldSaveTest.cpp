@@ -1,0 +1,129 @@
+#include "core/progress/BlocksMigrationCollection.h"
+#include "core/progress/GameState.h"
+#include "core/progress/UserProgress.h"
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
+#include "field/blocks/BrickController.h"
+#include "field/ladder/MergeController.h"
+#include "field/saving/SaveMigrations.h"
+#include "field/stats/PlayerExperience.h"
+#include "items/model/Item.h"
+#include "items/model/ItemsUtils.h"
+#include "quests/tasks/QuestController.h"
+#include "support/PlayingTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class FieldSaveTest : public PlayingTest {
+protected:
+    static ItemSO* Kind(const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); }
+
+    void RestartWithEdit(const QString& pattern, const QString& replacement) {
+        player.Quit();
+        player.Set("MergeField", player.Get("MergeField")->replace(QRegularExpression(pattern), replacement));
+        Play();
+    }
+};
+
+TEST_F(FieldSaveTest, EverythingIsAsItWasLeft) {
+    SetHighestRung(3);
+    Game().Experience().AddExperience(25, false);
+    MergeController::Instance()->GetPresset(2)->SetPrice(777);
+    Place({1, 2}, 3);
+    Place({3, 1}, 2, false, BrickType::Store);
+    Restart();
+
+    EXPECT_TRUE(Grid().At({1, 2}).brick->Open());
+    const BrickController* box = Grid().At({3, 1}).brick;
+    EXPECT_TRUE(!box->Open() && box->Level() == 2 && box->Type() == BrickType::Store);
+    EXPECT_EQ(Grid().EmptySpaceCount(), 5);
+    EXPECT_EQ(player.Text("ExperienceBar"), "5/39");
+    EXPECT_EQ(player.Text("CoinsPerSecond"), "15/s");
+    EXPECT_EQ(MergeController::Instance()->MaxOpenLevel(), 3);
+    EXPECT_EQ(MergeController::Instance()->GetPresset(2)->Price(), 777U);
+    EXPECT_FALSE(player.Sees("NewBlockPopup"));
+}
+
+TEST_F(FieldSaveTest, AnOddSaveLosesNoMoreThanItMust) {
+    Game().Experience().AddExperience(20, false);
+    Game().Chest().AddItemToInventory(Item(Kind("clay")), 7);
+    Place({1, 2}, 1);
+    Place({2, 2}, 2);
+
+    RestartWithEdit(R"("currentExpirienceLevel":1,)", "");
+    EXPECT_EQ(player.Text("ExperienceLevel"), "1");
+    RestartWithEdit(R"("bricksCount":7)", R"("bricksCount":-3)");
+    EXPECT_TRUE(player.Sees("Cell_1_2"));
+    RestartWithEdit(R"("level":2,)", R"("level":400,)");
+    EXPECT_EQ(Grid().Blocks().size(), 1);
+
+    RestartWithEdit(R"("bricks":\[)", R"("bricks":[{},)");
+    EXPECT_EQ(Grid().EmptySpaceCount(), 6);
+    EXPECT_EQ(player.Text("ExperienceLevel"), "0");
+    Restart();
+    EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), 7);
+}
+
+TEST_F(FieldSaveTest, AProgressResetLeavesANewGameThatStillPlays) {
+    QQuickItem* score = Make("import Delvewick.Field\nItem { property alias text: c.text; ScoreCounter { id: c } }");
+    Game().Experience().AddExperience(100, false);
+    Game().Chest().AddItemToInventory(Item(Kind("clay")), 7);
+    UserProgress::Current()->SetCoins(500);
+    Place(0, false, BrickType::Mystery);
+
+    UserProgress::Current()->ClearState();
+    Game().Reload();
+    player.Frame();
+    EXPECT_EQ(player.Text("Coins"), "0");
+    EXPECT_EQ(player.Text("ExperienceBar"), "0/20");
+    EXPECT_EQ(Grid().EmptySpaceCount(), 6);
+    EXPECT_FALSE(player.Sees("Brick"));
+    Game().Experience().AddExperience(4, false);
+    EXPECT_EQ(score->property("text"), "4");
+
+    MineBlock();
+    Restart();
+    EXPECT_EQ(Grid().Blocks().size(), 1);
+    EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), 0);
+}
+
+TEST_F(FieldSaveTest, RetiredBlocksAreRenamedInTheirSlots) {
+    UserProgress* progress = UserProgress::Current();
+    progress->SaveInventoryItem("clay", 1, 10, "", "", 0);
+    progress->SaveInventoryItem("moon_cheese", 2, 1, "", "", 0);
+    progress->SaveInventoryItem("clay", 3, 10, "", "", 0);
+    BlocksMigrationCollection renames;
+    renames.objects = {{Kind("clay"), Kind("sand")}};
+    SaveMigrations::ReplaceRetiredBlocks(renames);
+
+    QStringList stacks;
+    for (const auto& stack : progress->GetAllInventory())
+        stacks.append(Format("{0}: {1} {2}", stack.slot, stack.value, stack.item));
+    EXPECT_THAT(stacks, testing::ElementsAre("1: 10 sand", "2: 1 moon_cheese", "3: 10 sand"));
+    EXPECT_TRUE(Logged("Error trying to convert item moon_cheese"));
+}
+
+TEST_F(FieldSaveTest, AnUnstampedSaveGetsItsQuestsRebuilt) {
+    SetHighestRung(3);
+    UserProgress::Current()->OnButtonUnlock(QString("OvenButton"));
+    player.Quit();
+    player.Set("Version", "{}");
+    player.Set("Quests", R"({"list":[{"Id":"forgotten"}]})");
+    Play();
+
+    const QuestController* book = QuestController::Instance();
+    const auto rung = [&](int level) {
+        return *std::ranges::find_if(
+            book->quests, [&](const Quest* quest) { return quest->IsLevelQuest() && quest->LevelOfIndex() == level; });
+    };
+    EXPECT_TRUE(rung(2)->IsFinished() && !rung(2)->RewardAvailable);
+    EXPECT_TRUE(rung(3)->IsFinished() && rung(3)->RewardAvailable);
+    EXPECT_FALSE(rung(4)->IsFinished());
+    EXPECT_TRUE(book->questsById["OvenButton"]->IsFinished());
+    EXPECT_TRUE(UserProgress::Current()->IsItemSeen("OvenButton"));
+    EXPECT_NE(player.Get("Version"), "{}");
+}
+
+} // namespace
