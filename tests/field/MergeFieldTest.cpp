@@ -12,7 +12,6 @@
 #include "support/PlayingTest.h"
 #include "tutorials/WalkthroughFlags.h"
 
-using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -45,7 +44,7 @@ TEST_F(MergeFieldTest, TwoOpenedBoxesMergeIntoANewBlock) {
     EXPECT_EQ(player.Text("CoinsPerSecond"), "3/s");
     EXPECT_EQ(player.Text("ExperienceBar"), "2/20");
     EXPECT_EQ(UserProgress::Current()->BuildingBlocks(), 1);
-    EXPECT_THAT(player.Events(), Contains(HasSubstr("maxOpenBlock")).Times(1));
+    EXPECT_EQ(player.Events().filter("maxOpenBlock").size(), 1);
 
     int presented = 0;
     NewBlockPreview::OnBricksMerge.Add(&player, [&](int level) { presented = level; });
