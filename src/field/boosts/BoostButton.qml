@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // Opens the boosts, and glows while one runs.
 IconButton {

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // The three boosts.
 PopupFrame {

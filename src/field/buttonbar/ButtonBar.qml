@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Field
 
 // The sliding bar along the bottom of the quarry. Its children are its buttons, left to right, each `buttonSize` wide.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // Hands over the lent pickaxe and sword.
 PopupFrame {

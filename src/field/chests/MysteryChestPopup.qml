@@ -2,6 +2,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // Sells the mystery chest, then opens it.
 PopupFrame {

@@ -2,6 +2,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // The rewarded chest's reel. There is no way out before it stops.
 PopupFrame {

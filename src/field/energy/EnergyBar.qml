@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Field
 
 // The energy left for mining taps; it shows only while energy counts.
 Item {

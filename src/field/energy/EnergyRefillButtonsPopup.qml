@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // The compact answer to an empty energy bar: refill it, or subscribe.
 PopupFrame {

@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // The larger answer to an empty energy bar. Its two choices stand side by side or, in the other view, as rows.
 PopupFrame {

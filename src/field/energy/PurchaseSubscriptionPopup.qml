@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 
 // Offers the subscription that switches energy off.
 PopupFrame {

@@ -4,6 +4,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // The TNT mine. It is kept, so that a progress reset reaches its countdown.
 PopupFrame {

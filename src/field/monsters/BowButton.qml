@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Field
 
 // The bow with its arrows, and the arrow that flies from it.
 Item {

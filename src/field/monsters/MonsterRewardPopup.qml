@@ -2,6 +2,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // After a kill: take the reward, or double it for a video.
 PopupFrame {

@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Ui
 import Delvewick.Core
+import Delvewick.Field
 
 // The monster that stands in for the rock, with its health and what each hit does to it. It takes no touches: the tap
 // button lies beneath.
