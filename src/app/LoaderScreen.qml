@@ -16,7 +16,7 @@ Item {
 
     Stack {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: screen.height * 0.09
+        y: screen.height / 2 - 890
         spacing: 0
 
         Picture { sprite: "icons/logo"; size: 320 }
