@@ -24,7 +24,6 @@ Item {
 
     // Feature switches, ahead of the store that reads them.
     FeaturesController {}
-    AdwellController {}
 
     // The chest, equipment, potions and workshops.
 

@@ -30,6 +30,7 @@ Item {
     AudioSource { id: villageMusic; clip: "music_village"; music: true; loop: true }
     AudioSource { id: windowMusic; clip: "music_window"; music: true; loop: true }
     SwitchMusic { id: music; mainAudioSource: fieldMusic; villageAudioSource: villageMusic }
+    AdwellController { mainAudioSource: fieldMusic; villageAudioSource: villageMusic }
 
     NewBlockPreview { id: newBlock; popup: newBlockPopup }
     NewBlockPopup { id: newBlockPopup; preview: newBlock }
