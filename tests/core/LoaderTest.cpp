@@ -1,4 +1,5 @@
 #include "engine/Localization.h"
+#include "services/system/LocalSocial.h"
 #include "support/Analytics.h"
 #include "support/GameTest.h"
 
@@ -50,4 +51,14 @@ TEST_F(LoaderTest, ADamagedSaveIsToldOverTheLoader) {
     EXPECT_EQ(player.Text("SaveTroubleNotice/Message"), Localization::Translate("SaveTrouble.Restored"));
     player.Tap("SaveTroubleButton");
     EXPECT_FALSE(player.Sees("SaveTroubleNotice"));
+}
+
+TEST_F(LoaderTest, GameTimeStandsStillWhileTheSocialServiceCoversTheGame) {
+    player.Start();
+    player.Wait(0.1);
+    LocalSocial::Instance()->CoverGame(true);
+    player.Wait(10);
+    EXPECT_FALSE(player.Sees("ConsentButton"));
+    LocalSocial::Instance()->CoverGame(false);
+    EXPECT_NO_THROW(player.Until("ConsentButton"));
 }

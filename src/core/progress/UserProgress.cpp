@@ -1,8 +1,10 @@
 #include "core/progress/UserProgress.h"
 
 #include "core/progress/GameState.h"
+#include "engine/Run.h"
 #include "engine/SavedDocument.h"
 #include "engine/Scene.h"
+#include "engine/Stage.h"
 #include "field/chests/MysteryChestController.h"
 #include "field/monsters/MonsterPreset.h"
 #include "items/model/ItemSO.h"
@@ -123,8 +125,10 @@ void UserProgress::OnButtonUnlock(ItemSO* item) {
     if (IsButtonUnlocked(item->name))
         return;
     unlockedButtons.append(item->name);
-    if (auto* button = Scene::Component<ButtonItemActivator>(Scene::Find(item->name)))
-        button->Activate(true);
+    for (ButtonItemActivator* button : Scene::FindAll<ButtonItemActivator>(&Run::Current().GetStage())) {
+        if (button->Object()->objectName() == item->name)
+            button->Activate(true);
+    }
     ProgressUpdate.Raise(Priority::NORMAL);
     OnItemSeen(item, true);
     ButtonUnlocked.Raise(item);
