@@ -13,10 +13,8 @@ class BrewingMenu : public TimedStation, public Single<BrewingMenu> {
 public:
     Q_INVOKABLE void Brew();
     Q_INVOKABLE void OnSpeedUpButtonClick();
-    void CheckPotions();
-    void CheckRecipes() override { CheckPotions(); }
-    void ClearGrid() override;
-    void OnOpen();
+    void CheckPotions() { CheckRecipes(); }
+    void OnOpen() override;
     bool BrewingInProgress() const { return IsWorking(); }
 
     static inline Event<> OnBrewingCompleted;
@@ -25,7 +23,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnHelperChanged() override { ShowPotion(); }
+    void OnRecipeChanged() override;
+    void OnInputReturned(const Item& item, int amount) override;
 
     QString FormatTime(double seconds) const override { return FormatMinutesSeconds(seconds); }
     SavedJob LoadJob() const override;
@@ -37,7 +36,6 @@ protected:
 
 private:
     void OnAdsDidFinish();
-    void ShowPotion();
 
     QString potionTitle_;
     QString potionDescription_;

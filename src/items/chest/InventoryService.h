@@ -44,6 +44,9 @@ public:
 
     // Writes the chest into the progress, with whatever is in the hand or lies on a station.
     void SaveInventory();
+    // The same, and has the progress written now: for changes whose other half (a block, a job, spent levels) is
+    // already on the disk.
+    void SaveAtOnce();
     // Refills the chest, the equipment slots and the stations from the progress. It puts nothing on.
     void LoadInventory();
 
@@ -97,6 +100,7 @@ protected:
 private:
     void SetHand(const Item& item, int amount);
     Item SelectedItem() const;
+    static void Take(InventorySlot& slot, int amount);
     void UseUpSelected();
 
     QQuickItem* panel_ = nullptr;

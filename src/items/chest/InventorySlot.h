@@ -23,7 +23,12 @@ public:
     // The longest press that counts as a tap, in seconds.
     static constexpr double INFO_POPUP_DELAY = 0.4;
 
+    enum class Role { Chest, Equipment, StationInput, StationResult };
+
+    virtual Role GetRole() const { return Role::Chest; }
     bool IsEmpty() const { return !currentItem; }
+    // Its stack is in the hand, and may come back.
+    bool IsLifted() const { return *draggingObject == this; }
     bool Holds(const ItemSO* kind) const { return currentItem && currentItem.itemSO == kind; }
     bool CheckItemCompatible(const Item& item) const;
 
@@ -49,7 +54,9 @@ public:
     Q_INVOKABLE bool OnPointerDown(bool shift = false);
     Q_INVOKABLE void OnPointerUp();
     // Ends a drag that began here by taking the hand back.
-    Q_INVOKABLE void RevertMovement();
+    void RevertMovement();
+    // The same when the finger is taken away, and the station looks at its slots again.
+    Q_INVOKABLE void OnPointerCancel();
 
     // Read these freely; change them through `SetItemInSlot`.
     Item currentItem;
@@ -76,9 +83,6 @@ Q_SIGNALS:
     void landed();
 
 protected:
-    enum class Role { Chest, Equipment, StationInput, StationResult };
-
-    virtual Role GetRole() const { return Role::Chest; }
     // The drop rule for a stack dragged here from another slot, where it lies again by now.
     virtual void Receive(InventorySlot& source);
     // The finger that lifted this slot's stack was released over `target`, which may be none or this slot.
@@ -95,12 +99,10 @@ private:
     QString TypeName() const;
     void SetTypeName(const QString& name);
     void SetUI();
-    void EndDrag();
+    InventorySlot* SlotUnderPointer() const;
     void ReceiveFromChest(InventorySlot& source);
     void ReceiveSingle(InventorySlot& source);
     void Exchange(InventorySlot& other);
-
-    friend class PickUpOnlySlot;
 
     double startTouchTime_ = 0;
     Sprite itemImage_;

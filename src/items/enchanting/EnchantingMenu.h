@@ -21,7 +21,7 @@ public:
     // Shows what the item in the slot has or would get, and whether the player can afford it.
     void CheckEnchantments();
     Q_INVOKABLE void Enchant();
-    void ClearGrid() { itemSlot->ReturnToChest(); }
+    void ClearGrid();
     void OnOpen() { CheckEnchantments(); }
     void OnClose();
 

@@ -13,7 +13,7 @@ class MeltingMenuGrid : public TimedStation, public Single<MeltingMenuGrid> {
 public:
     Q_INVOKABLE void Melt();
     Q_INVOKABLE void OnSpeeUpButtonClick();
-    void OnOpen();
+    void OnOpen() override;
     void OnClose() override;
     bool MeltingInProgress() const { return IsWorking(); }
 

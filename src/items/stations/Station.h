@@ -13,7 +13,7 @@ class Station : public Behaviour {
     QML_UNCREATABLE("A base class")
     Q_PROPERTY(QQuickItem* slotsParent MEMBER slotsParent_)
     Q_PROPERTY(PickUpOnlySlot* resultSlot MEMBER resultSlot)
-    Q_PROPERTY(bool ready MEMBER ready_ NOTIFY changed)
+    Q_PROPERTY(bool matched MEMBER matched_ NOTIFY changed)
     Q_PROPERTY(Rows* recipeList READ RecipeList CONSTANT)
 
 public:
@@ -29,6 +29,7 @@ public:
     void ClearHelperRecipe();
     void RemoveIngredients();
 
+    virtual bool IsWorking() const { return false; }
     // In the order of a recipe's items, which is that of their `index`.
     const QList<InventorySlot*>& Inputs() const { return inputs_; }
 
@@ -41,6 +42,7 @@ Q_SIGNALS:
     void recipePicked();
 
 protected:
+    // Derived stations load their recipes first.
     void Awake() override;
 
     template <class T> void LoadRecipes(const QString& folder) {
@@ -53,18 +55,21 @@ protected:
     // Moves a waiting result to the chest; true if that emptied the slot.
     bool DeliverResult();
     void ReturnInputs();
+    virtual void OnInputReturned(const Item& /*item*/, int /*amount*/) {}
     // Previews `currentRecipe`, unless a result is in the way.
     void ShowPreview(int amount);
-    void SetReady(bool ready) { Publish(ready_, ready); }
-    virtual void OnHelperChanged() {}
+    void SetCurrentRecipe(const Recipe* recipe);
+    // The current recipe or the helper recipe has been set.
+    virtual void OnRecipeChanged() {}
 
 private:
-    Rows* RecipeList();
+    Rows* RecipeList() { return &recipeList_; }
+    void ListRecipes();
     bool Matches(const Recipe& recipe) const;
     void SetHelperRecipe(const Recipe* recipe);
 
     QQuickItem* slotsParent_ = nullptr;
     QList<InventorySlot*> inputs_;
     Rows recipeList_{this};
-    bool ready_ = false;
+    bool matched_ = false;
 };

@@ -17,7 +17,8 @@ class TimedStation : public Station {
 public:
     void CheckRecipes() override;
     void ClearGrid() override;
-    // The popup has closed.
+    // These two follow the popup.
+    virtual void OnOpen();
     virtual void OnClose();
     void ActivateSlots(bool active);
     // Takes over from the saved timer whether a job is running.
@@ -25,7 +26,7 @@ public:
     // Puts the saved output back into the result slot.
     void RestoreOutput();
 
-    bool IsWorking() const { return working_; }
+    bool IsWorking() const override { return working_; }
     bool IsImproved() const { return improved_; }
 
 protected:
@@ -70,6 +71,7 @@ protected:
 
 private:
     void Collect(Collected how);
+    void Match();
     void SetWorking(bool working);
     void EndJob();
     void Persist();

@@ -16,7 +16,7 @@ public:
     void CheckRecipes() override;
     void ClearGrid() override;
     Q_INVOKABLE void Craft();
-    void OnClose();
+    void OnClose() { SetCurrentRecipe(nullptr); }
 
     // The grid holds a recipe of the first walkthrough.
     static inline Event<> OnSwordReadyCraft;
@@ -31,10 +31,10 @@ Q_SIGNALS:
 
 protected:
     void Awake() override;
-    void OnHelperChanged() override;
+    void OnRecipeChanged() override;
 
 private:
-    void SetCurrentRecipe(const Recipe* recipe);
+    void AnnounceMatch() const;
     void CraftStation(const RecipeGrid& recipe);
     void CraftItem(const RecipeGrid& recipe);
     void FinishCraft();

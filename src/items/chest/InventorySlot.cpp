@@ -1,0 +1,215 @@
+#include "items/chest/InventorySlot.h"
+
+#include "core/settings/PlaySfx.h"
+#include "engine/Clock.h"
+#include "engine/Popup.h"
+#include "engine/Run.h"
+#include "engine/Stage.h"
+#include "field/FieldSounds.h"
+#include "field/GameController.h"
+#include "items/chest/InventoryService.h"
+#include "items/enchanting/EnchantingManager.h"
+#include "quests/contracts/ContractsController.h"
+
+bool InventorySlot::CheckItemCompatible(const Item& item) const {
+    return !item || type == ItemSO::Type::All || type == item.itemSO->type;
+}
+
+void InventorySlot::SetItemInSlot(Item item, int amount) {
+    const bool filled = item && amount > 0;
+    currentItem = filled ? item : Item();
+    currentItemAmount = filled ? amount : 0;
+    SetUI();
+}
+
+int InventorySlot::AddItemToSlot(const Item& item, int amount) {
+    if (!item)
+        return 0;
+    if (!CheckItemCompatible(item))
+        return amount;
+    const bool stacks = Holds(item.itemSO);
+    const int total = amount + (stacks ? currentItemAmount : 0);
+    SetItemInSlot(stacks ? currentItem : item, std::min(total, item.itemSO->stackLimit));
+    return total - item.itemSO->stackLimit;
+}
+
+int InventorySlot::MoveToChest() {
+    if (IsEmpty())
+        return 0;
+    // The slot lets go first, so that a save made while the chest fills cannot count the stack twice.
+    const Item item = currentItem;
+    const int amount = currentItemAmount;
+    Clear();
+    SetItemInSlot(item, InventoryService::Instance()->AddItemToInventory(item, amount).left);
+    return amount - currentItemAmount;
+}
+
+bool InventorySlot::TakeOneFrom(InventorySlot& source) {
+    if (source.currentItemAmount == 1) {
+        Exchange(source);
+        return true;
+    }
+    const Item item = source.currentItem;
+    source.SetAmount(source.currentItemAmount - 1);
+    MoveToChest();
+    if (!IsEmpty()) {
+        source.SetAmount(source.currentItemAmount + 1);
+        return false;
+    }
+    SetItemInSlot(item, 1);
+    return true;
+}
+
+void InventorySlot::Exchange(InventorySlot& other) {
+    const Item item = currentItem;
+    const int amount = currentItemAmount;
+    SetItemInSlot(other.currentItem, other.currentItemAmount);
+    other.SetItemInSlot(item, amount);
+}
+
+void InventorySlot::RefreshContractGoals() {
+    const ContractsController* contracts = ContractsController::Instance();
+    Publish(contractGoal_, currentItem && contracts && contracts->IsContractItem(currentItem.itemSO->name));
+}
+
+void InventorySlot::SetHelperImage(const Sprite& sprite, const QString& amount) {
+    Publish(helperImage_, sprite);
+    Publish(helperAmountText_, amount);
+}
+
+void InventorySlot::SetSelected(bool selected) {
+    if (!IsEmpty())
+        InventoryService::Instance()->SetSelectedItem(selected ? this : nullptr);
+}
+
+bool InventorySlot::OnPointerDown(bool shift) {
+    InventoryService& chest = *InventoryService::Instance();
+    if (IsEmpty() || !interactable || *draggingObject || !chest.IsOpen()) {
+        chest.ClearSelected();
+        return false;
+    }
+    if (shift && ChecksOnPress()) {
+        MoveToChest();
+        NotifyStation();
+        chest.SaveAtOnce();
+        return false;
+    }
+    draggingObject = this;
+    SetSelected(true);
+    startTouchTime_ = Clock::Time();
+    EnchantingManager::Instance()->ActivateSlot(currentItem.IsEnchantable());
+    chest.SwapItemWithSlot(this);
+    if (ChecksOnPress())
+        NotifyStation();
+    return true;
+}
+
+// Every drop begins by putting the stack back, so that a rule which moves nothing has nothing to undo.
+void InventorySlot::OnPointerUp() {
+    if (!IsLifted())
+        return;
+    RevertMovement();
+    if (!interactable)
+        return;
+    GameController::Instance()->Sounds().itemMoveSfx->Play();
+    DropOn(SlotUnderPointer());
+    InventoryService::Instance()->SaveAtOnce();
+    InventoryService::OnItemsMoved.Raise();
+}
+
+void InventorySlot::RevertMovement() {
+    if (!IsLifted())
+        return;
+    draggingObject = nullptr;
+    InventoryService::Instance()->SwapItemWithSlot(this);
+    EnchantingManager::Instance()->ActivateSlot(false);
+}
+
+void InventorySlot::OnPointerCancel() {
+    if (!IsLifted())
+        return;
+    RevertMovement();
+    if (ChecksOnPress())
+        NotifyStation();
+}
+
+InventorySlot* InventorySlot::SlotUnderPointer() const {
+    const QPointF pointer = Run::Current().GetStage().PointerPosition();
+    for (InventorySlot* slot : Scene::FindAll<InventorySlot>(Scene::FindAbove<Popup>(Object()))) {
+        if (Scene::Hits(slot->Object(), pointer))
+            return slot;
+    }
+    return nullptr;
+}
+
+void InventorySlot::DropOn(InventorySlot* target) {
+    InventoryService& chest = *InventoryService::Instance();
+    if (target == this && GetRole() != Role::StationInput && Clock::Time() - startTouchTime_ <= INFO_POPUP_DELAY) {
+        SetSelected(true);
+        chest.ShowInformationPopup(currentItem, GetRole() == Role::Equipment);
+        return;
+    }
+    if (target && target != this) {
+        const Item lifted = currentItem;
+        const Item displaced = target->currentItem;
+        const int amount = target->currentItemAmount;
+        target->Receive(*this);
+        if (currentItem != lifted)
+            OnReplaced(lifted);
+        if (target->currentItem != displaced)
+            target->OnReplaced(displaced);
+        if (target->currentItem != displaced || target->currentItemAmount != amount)
+            Q_EMIT target->landed();
+    }
+    (target && target->GetRole() != Role::Chest ? target : this)->NotifyStation();
+    chest.ClearSelected();
+}
+
+void InventorySlot::Receive(InventorySlot& source) {
+    if (!interactable)
+        return;
+    if (source.GetRole() == Role::Chest) {
+        ReceiveFromChest(source);
+    } else {
+        ReceiveSingle(source);
+    }
+}
+
+void InventorySlot::ReceiveFromChest(InventorySlot& source) {
+    if (Holds(source.currentItem.itemSO)) {
+        source.SetAmount(AddItemToSlot(source.currentItem, source.currentItemAmount));
+    } else {
+        Exchange(source);
+    }
+}
+
+// From the character or a station, whose slot can take something back only if it is of the same type.
+void InventorySlot::ReceiveSingle(InventorySlot& source) {
+    const ItemSO* kind = source.currentItem.itemSO;
+    if (IsEmpty() || Holds(kind)) {
+        if (currentItemAmount + source.currentItemAmount > kind->stackLimit)
+            return;
+        AddItemToSlot(source.currentItem, source.currentItemAmount);
+        source.Clear();
+    } else if (currentItem.itemSO->type == kind->type) {
+        source.TakeOneFrom(*this);
+    }
+}
+
+void InventorySlot::SetUI() {
+    Publish(itemImage_, currentItem ? currentItem.itemSO->itemSprite : Sprite());
+    Publish(stackText_, currentItemAmount > 1 ? QString::number(currentItemAmount) : QString());
+    Publish(enchanted_, currentItem.enchantment || currentItem.potionBonus);
+    RefreshContractGoals();
+}
+
+QString InventorySlot::TypeName() const {
+    return EnumName(type);
+}
+
+void InventorySlot::SetTypeName(const QString& name) {
+    const std::optional<ItemSO::Type> named = EnumFromName<ItemSO::Type>(name);
+    if (!named)
+        qWarning("%s is not a type of item", qUtf8Printable(name));
+    type = named.value_or(ItemSO::Type::All);
+}

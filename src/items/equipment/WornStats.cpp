@@ -1,0 +1,113 @@
+#include "items/equipment/WornStats.h"
+
+#include "engine/Log.h"
+#include "field/GameController.h"
+#include "field/mining/MiningTaps.h"
+#include "field/stats/PlayerStats.h"
+#include "items/model/Enchantment.h"
+#include "items/model/Item.h"
+#include "items/model/PotionBonus.h"
+
+namespace {
+
+using Bonus = ItemBonus::BonusType;
+
+constexpr std::array kEnchantmentBonuses{Bonus::Damage,           Bonus::DefaultBlockLevelBonus,
+                                         Bonus::MergeExp,         Bonus::MonsterWinReward,
+                                         Bonus::DecreaseMonsterHP, Bonus::AdditionalBuildingBlockChance,
+                                         Bonus::BowDamage};
+
+void Report(const char* stat, auto value) {
+    Log::Info("{0} updated to {1}", stat, value);
+}
+
+// A whole-number stat takes the value without its fraction.
+template <class T> void Add(const char* name, T& stat, float value) {
+    stat += static_cast<T>(value);
+    Report(name, stat);
+}
+
+void Apply(Bonus type, float value, bool onBow = false) {
+    GameController& game = *GameController::Instance();
+    PlayerStats& stats = game.Stats();
+    switch (type) {
+    case Bonus::ReduceTap:
+        game.Mining().UpdateTapCounter(-static_cast<int>(value));
+        return Report("Tap count", game.Mining().DefaultTapCounter());
+    case Bonus::Damage:
+        if (onBow)
+            return Apply(Bonus::BowDamage, value);
+        stats.SetRawDamage(stats.RawDamage() + static_cast<int>(value));
+        return Report("RawDamage", stats.RawDamage());
+    case Bonus::DefaultBlockLevelBonus:
+        stats.SetDefaultBlockLevelBonusArmor(stats.DefaultBlockLevelBonusArmor() + value);
+        return Report("DefaultBlockLevelBonusArmor", stats.DefaultBlockLevelBonusArmor());
+    case Bonus::CritChance:
+        return onBow ? Add("BowCritChance", stats.BowCritChance, value) : Add("CritChance", stats.CritChance, value);
+    case Bonus::CritMultiplier:
+        return onBow ? Add("BowCritMultiplier", stats.BowCritMultiplier, value)
+                     : Add("CritMultiplier", stats.critMultiplier, value);
+    case Bonus::IncreaseBlockLevel:
+        return Add("BlockUpgradeChance", stats.BlockUpgradeChance, value);
+    case Bonus::MergeExp:
+        return Add("MergeExperienceBonus", stats.MergeExperienceBonus, value);
+    case Bonus::MonsterWinReward:
+        return Add("MonsterRewardBonus", stats.MonsterRewardBonus, value);
+    case Bonus::RandomBoxProbability:
+        return Add("RandomBoxProbBonus", stats.RandomBoxProbBonus, value);
+    case Bonus::DecreaseMonsterHP:
+        return Add("DecreaseMonsterHPBonus", stats.DecreaseMonsterHPBonus, value);
+    case Bonus::AddEmeralds:
+        return Add("AdditionalEmeralds", stats.AdditionalEmeralds, value);
+    case Bonus::AddBuildingBlocks:
+        return Add("AdditionalBuildingBlocks", stats.AdditionalBuildingBlocks, value);
+    case Bonus::AdditionalBuildingBlockChance:
+        return Add("AdditionalBlockChanceValue", stats.AdditionalBlockChanceValue, value);
+    case Bonus::BowDamage:
+        return Add("BowDamage", stats.RawBowDamage, value);
+    case Bonus::HitMonster:
+        return Add("HitMonster", stats.HitMonster, value);
+    default:
+        return;
+    }
+}
+
+void ApplyUpgrade(PotionBonus::PotionBonusType kind, float value) {
+    if (kind == PotionBonus::PotionBonusType::AddEquipmentBlockLevel)
+        Apply(Bonus::DefaultBlockLevelBonus, value);
+    if (kind == PotionBonus::PotionBonusType::AddSwordDamage)
+        Apply(Bonus::Damage, value);
+}
+
+void ApplyAll(const Item& item, int sign) {
+    const ItemSO& entry = *item.itemSO;
+    const auto factor = static_cast<float>(sign);
+    for (const ItemBonus& bonus : entry.bonuses) {
+        if (bonus.type != Bonus::BowDamage)
+            Apply(bonus.type, factor * bonus.value, entry.type == ItemSO::Type::Bow);
+    }
+    if (item.potionBonus)
+        ApplyUpgrade(item.potionBonus->type, factor * static_cast<float>(item.potionBonusValue));
+    if (item.enchantment && std::ranges::count(kEnchantmentBonuses, item.enchantment->Bonus.type) > 0)
+        Apply(item.enchantment->Bonus.type, factor * item.enchantment->Bonus.value);
+
+    PlayerStats& stats = GameController::Instance()->Stats();
+    Add("Armor", stats.Armor, factor * entry.armor);
+    stats.SetIncomePercentageArmor(stats.IncomePercentageArmor() + sign * entry.income);
+}
+
+} // namespace
+
+void WornStats::PutOn(const Item& item) {
+    ApplyAll(item, 1);
+    Log::Info("IncomePercentageArmor percentage updated to {0}",
+              GameController::Instance()->Stats().IncomePercentageArmor());
+}
+
+void WornStats::TakeOff(const Item& item) {
+    ApplyAll(item, -1);
+    PlayerStats& stats = GameController::Instance()->Stats();
+    if (std::ranges::count(item.itemSO->bonuses, Bonus::PassiveTaps, &ItemBonus::type) > 0)
+        stats.PassiveTaps = 0;
+    Log::Info("IncomePercentageArmor updated to {0}", stats.IncomePercentageArmor());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Log.h"
+#include "items/stations/PickUpOnlySlot.h"
+#include "items/stations/TimedInputSlot.h"
+
+// The furnace's slot for the ore, and the one for the fuel.
+class MeltSlot : public TimedInputSlot {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void NotifyStation() override { OnMeltingGridPlaced.Raise(); }
+};
+
+// The furnace's result slot. An output that is let go anywhere but over the chest finds its own way there.
+class MeltPickUpOnlySlot : public PickUpOnlySlot {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline Event<> OnPickedUp;
+
+protected:
+    void DropOn(InventorySlot* target) override {
+        Log::Info("!!!");
+        PickUpOnlySlot::DropOn(target);
+    }
+    void NotifyStation() override { OnMeltingGridPlaced.Raise(); }
+    void OnReleased() override { OnPickedUp.Raise(); }
+};

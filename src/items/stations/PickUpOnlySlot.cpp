@@ -1,0 +1,38 @@
+#include "items/stations/PickUpOnlySlot.h"
+
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
+#include "items/chest/InventoryService.h"
+
+bool PickUpOnlySlot::HasResult() const {
+    return !preview_ && (!IsEmpty() || IsLifted());
+}
+
+void PickUpOnlySlot::ShowPreview(const ItemSO* kind, int amount) {
+    SetItemInSlot(Item(kind), amount);
+    interactable = IsEmpty();
+    Publish(preview_, !IsEmpty());
+}
+
+void PickUpOnlySlot::ShowResult(const Item& item, int amount) {
+    SetItemInSlot(item, amount);
+    interactable = true;
+    Publish(preview_, false);
+}
+
+void PickUpOnlySlot::DropOn(InventorySlot* target) {
+    if (target && target->GetRole() == Role::Chest) {
+        const Item item = currentItem;
+        const int amount = currentItemAmount;
+        const bool fits = target->Holds(item.itemSO) && target->currentItemAmount + amount <= item.itemSO->stackLimit;
+        if (!fits && !target->IsEmpty())
+            return;
+        Clear();
+        target->AddItemToSlot(item, amount);
+        Q_EMIT target->landed();
+        InventoryService::FinishQuestOf(item.itemSO);
+        GameController::Instance()->Chest().OnChestItemAdd(item, amount);
+        OnTaken.Raise(item);
+    }
+    OnReleased();
+}
