@@ -97,7 +97,6 @@ void Station::UseRecipe(const QString& name) {
         return;
     ClearGrid();
     SetHelperRecipe(RecipeNamed(name));
-    Q_EMIT recipePicked();
 }
 
 bool Station::IsHelperRecipeMatch() const {

@@ -38,9 +38,6 @@ public:
     const Recipe* currentRecipe = nullptr;
     const Recipe* helperRecipe = nullptr;
 
-Q_SIGNALS:
-    void recipePicked();
-
 protected:
     // Derived stations load their recipes first.
     void Awake() override;

@@ -141,5 +141,4 @@ void CraftingMenuGrid::FinishCraft() {
     SetCurrentRecipe(nullptr);
     ClearHelperRecipe();
     InventoryService::Instance()->SaveAtOnce();
-    Q_EMIT crafted();
 }

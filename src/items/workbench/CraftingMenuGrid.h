@@ -26,9 +26,6 @@ public:
 
     Button* craftButton = nullptr;
 
-Q_SIGNALS:
-    void crafted();
-
 protected:
     void Awake() override;
     void OnRecipeChanged() override;

@@ -1,0 +1,152 @@
+import QtQuick
+import Delvewick.Engine
+import Delvewick.Ui
+import Delvewick.Items
+
+// The brewing stand, its popup and its list of recipes.
+Item {
+    id: system
+
+    required property InventoryService chest
+    readonly property alias stand: stand
+    readonly property string wanted: stand.working ? "" : chest.currentItemType
+
+    component Input: SlotView {
+        id: input
+
+        required property int position
+        required property string type
+        required property string wanted
+
+        size: 170
+        highlighted: wanted === type
+        slot: BrewingItemSlot { index: input.position; type: input.type }
+    }
+
+    BrewingMenu { id: stand; slotsParent: inputs; resultSlot: result.result }
+    BrewingManager { popup: popup; chestParent: popup.chestParent }
+
+    ChestFrame {
+        id: popup
+
+        objectName: "BrewingStandPopup"
+        title: Loc.Text(stand.improved ? "UpBrewingstand.Name" : "BrewingStand.Title")
+        accent: Style.emerald
+        workspaceHeight: 780
+
+        Item {
+            id: inputs
+
+            width: 550
+            height: 400
+
+            Picture {
+                x: 190
+                sprite: stand.improved ? "icons/brewing_premium" : "icons/brewing"
+                size: 220
+
+                Pulse { running: stand.working; strength: 0.05; period: 800 }
+            }
+            Picture {
+                x: 410
+                y: 30
+                visible: stand.working
+                sprite: "icons/bubbles"
+                size: 130
+
+                Pulse { strength: 0.25; period: 900 }
+            }
+
+            Input {
+                objectName: "FuelSlot"
+                y: 30
+                position: 0
+                type: "PotionFuel"
+                wanted: system.wanted
+                placeholder: "icons/slot_fuel"
+            }
+            Input {
+                objectName: "LeftSlot"
+                y: 230
+                position: 1
+                type: "PotionIngredient"
+                wanted: system.wanted
+                placeholder: "icons/slot_ingredient"
+            }
+            Input {
+                objectName: "CenterSlot"
+                x: 190
+                y: 230
+                position: 2
+                type: "Bottle"
+                wanted: system.wanted
+                placeholder: "icons/slot_potion"
+            }
+            Input {
+                objectName: "RightSlot"
+                x: 380
+                y: 230
+                position: 3
+                type: "PotionIngredient"
+                wanted: system.wanted
+                placeholder: "icons/slot_ingredient"
+            }
+        }
+
+        Picture {
+            anchors { left: inputs.right; right: result.left; margins: Style.gapSmall; verticalCenter: result.verticalCenter }
+            height: width
+            sprite: "icons/arrow_right"
+            greyed: !stand.matched
+        }
+
+        ResultView {
+            id: result
+
+            anchors { right: parent.right; rightMargin: Style.margin }
+            y: 90
+            result: BrewingPickUpOnly {}
+        }
+
+        JobBar {
+            anchors { horizontalCenter: result.horizontalCenter; top: result.bottom; topMargin: Style.gapSmall }
+            width: 300
+            station: stand
+        }
+
+        EffectPlate {
+            anchors { top: inputs.bottom; bottom: brewingButton.top; topMargin: Style.gapSmall; bottomMargin: Style.gap }
+            width: parent.width
+            title: stand.potionTitle
+            description: stand.potionDescription
+            hint: Loc.Text("BrewingPopup.Hint")
+        }
+
+        GameButton {
+            objectName: "RecipesButton"
+            anchors { left: parent.left; bottom: parent.bottom }
+            width: 440
+            color: Style.sky
+            icon: "icons/story"
+            text: Loc.Text("Recipes.Title")
+            interactable: !stand.working
+            onClicked: recipes.Show()
+        }
+
+        GameButton {
+            id: brewingButton
+
+            objectName: "BrewButton"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: 490
+            video: stand.working && !stand.improved
+            color: video ? Style.emerald : Style.amber
+            icon: "icons/potion"
+            text: Loc.Text(video ? "OvenPopup.SpedUpButton" : "BrewingPopup.Brew").toUpperCase()
+            interactable: video || (stand.matched && !stand.working)
+            onClicked: video ? stand.OnSpeedUpButtonClick() : stand.Brew()
+        }
+    }
+
+    RecipeListPopup { id: recipes; objectName: "PotionRecipesPopup"; station: stand }
+}

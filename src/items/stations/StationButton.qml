@@ -1,0 +1,62 @@
+import QtQuick
+import Delvewick.Engine
+import Delvewick.Ui
+import Delvewick.Items
+
+// The main screen's button for a station that has to be crafted first. `item` is the asset name of what unlocks it.
+Item {
+    id: station
+
+    required property string item
+    property string icon
+    property string improvedIcon: icon
+    property alias text: button.text
+    property alias alert: button.alert
+    property alias size: button.size
+    // The notice of a locked station appears above this item, clear of any clipping around the button.
+    property Item noticeBase: station
+    readonly property alias button: button
+
+    signal clicked
+
+    implicitWidth: button.size
+    implicitHeight: button.size
+
+    IconButton {
+        id: button
+
+        objectName: station.item
+        size: 164
+        icon: activator.improved ? station.improvedIcon : station.icon
+        locked: !activator.active
+        onClicked: station.clicked()
+
+        ButtonItemActivator { id: activator }
+    }
+
+    MouseArea { anchors.fill: parent; enabled: !activator.active; onClicked: activator.OnPointerClick() }
+
+    Panel {
+        objectName: "NeedUnlockPopup"
+        parent: station.noticeBase
+        x: (parent.width - width) / 2
+        y: -height - Style.gap
+        width: words.width + 2 * Style.margin
+        height: 150
+        visible: activator.needUnlockPopup
+        outlineColor: Style.outline
+        outline: Style.stroke
+        scale: visible ? 1 : 0.6
+
+        Behavior on scale { NumberAnimation { duration: Style.spring; easing.type: Easing.OutBack } }
+
+        MirrorRow {
+            id: words
+
+            anchors.centerIn: parent
+
+            Picture { sprite: station.icon; size: 100 }
+            Label { text: Loc.Text("Stations.Locked"); maximumWidth: 720 }
+        }
+    }
+}
