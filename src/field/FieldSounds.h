@@ -27,7 +27,6 @@ public:
     PlaySfx* const levelUpSfx = Add({"level_up"});
     PlaySfx* const itemMoveSfx = Add({"item_move"});
     PlaySfx* const startFurnanceSfx = Add({"furnace_start"});
-    PlaySfx* const workFurnanceSfx = Add({"furnace_work"});
     PlaySfx* const armorCraftedSfx = Add({"armor_crafted"});
     PlaySfx* const weaponCraftedSfx = Add({"weapon_crafted"});
     PlaySfx* const pickaxeCraftedSfx = Add({"pickaxe_crafted"});

@@ -101,4 +101,5 @@ void SavedProgress::Members(Record& record) {
     record("equipItems", equipItems);
     record("currentGameId", currentGameId);
     record("currentThemeId", currentThemeId);
+    record("stationItems", stationItems);
 }

@@ -130,4 +130,6 @@ struct SavedProgress {
     QList<EquipItem> equipItems;
     QString currentGameId;
     QString currentThemeId;
+    // What lies on the workbench and the other stations; `slot` numbers their slots.
+    QList<InventoryItem> stationItems;
 };

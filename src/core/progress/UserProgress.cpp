@@ -280,6 +280,7 @@ void UserProgress::ClearState() {
     purchasesToRestore.clear();
     unlockedButtons.clear();
     inventoryItems.clear();
+    stationItems.clear();
     equipItems.clear();
     seenItems.clear();
     StorePanel::reset = true;
