@@ -4,6 +4,7 @@ import Delvewick.Quests
 import Delvewick.Ui
 import Delvewick.Core
 import Delvewick.Field
+import Delvewick.Items
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -26,6 +27,7 @@ Item {
     FeaturesController {}
 
     // The chest, equipment, potions and workshops.
+    ItemsSystems { id: items }
 
     // Monsters, field chests, boosts, the mine and energy.
     FieldLifeSystems { id: life; hitPool: monsterView.hitPool }
@@ -200,6 +202,7 @@ Item {
 
                 drops: screen.game.drops
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: Style.margin; bottomMargin: Style.gap }
+                onClicked: Popups.Show("InventoryPopup")
             }
 
             // The block shop.
@@ -226,6 +229,42 @@ Item {
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 200
+
+            IconButton {
+                objectName: "WorkbenchButton"
+                size: barPlace.buttonSize
+                icon: "icons/workbench"
+                text: Loc.Text("Workbench.Title")
+                onClicked: Popups.Show("WorkbenchPopup")
+            }
+
+            FurnaceButton { furnace: items.furnace; noticeBase: barPlace }
+
+            StationButton {
+                item: "MineButton"
+                icon: "icons/mine"
+                text: Loc.Text("Stations.Mine")
+                noticeBase: barPlace
+                onClicked: Popups.Show("MinePopup")
+            }
+
+            StationButton {
+                item: "BrewingStandButton"
+                icon: "icons/brewing"
+                improvedIcon: "icons/brewing_premium"
+                text: Loc.Text("Stations.Brewing")
+                alert: items.brewingStand.alert
+                noticeBase: barPlace
+                onClicked: Popups.Show("BrewingStandPopup")
+            }
+
+            StationButton {
+                item: "EnchantmentTableButton"
+                icon: "icons/enchanting"
+                text: Loc.Text("Enchanting.Enchant")
+                noticeBase: barPlace
+                onClicked: Popups.Show("EnchantmentTablePopup")
+            }
         }
 
         // Tiles and blocks. It comes last so that a dragged block passes over everything else.

@@ -54,7 +54,8 @@ void BrewingMenu::Brew() {
 
 void BrewingMenu::OnSpeedUpButtonClick() {
     if (IsWorking())
-        AdwellController::Instance()->ShowRewardedAd(this, [this] { OnAdsDidFinish(); }, "BrewingSpeed");
+        AdwellController::Instance()->ShowRewardedAd(
+            this, [this] { OnAdsDidFinish(); }, "BrewingSpeed");
 }
 
 void BrewingMenu::OnAdsDidFinish() {

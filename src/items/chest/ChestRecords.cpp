@@ -41,7 +41,8 @@ Records RecordsOf(const Slots& slots, const InventoryService& chest) {
         const Item& item = slot->IsLifted() ? chest.CurrentItem() : slot->currentItem;
         const int amount = slot->IsLifted() ? chest.CurrentItemAmount() : slot->currentItemAmount;
         if (item)
-            records.append({item.itemSO->name, position, amount, item.EnchantId(), item.PotionId(), item.potionBonusValue});
+            records.append(
+                {item.itemSO->name, position, amount, item.EnchantId(), item.PotionId(), item.potionBonusValue});
     }
     return records;
 }
@@ -92,7 +93,8 @@ void ChestRecords::Load(InventoryService& chest) {
         if (slot)
             slot->Clear();
     }
-    const Records homeless = Fill(chest.GetSlots(), progress.GetAllInventory()) + Fill(stationSlots, progress.stationItems);
+    const Records homeless =
+        Fill(chest.GetSlots(), progress.GetAllInventory()) + Fill(stationSlots, progress.stationItems);
     for (const UserProgress::InventoryItem& record : homeless) {
         const auto free = std::ranges::find_if(chest.GetSlots(), &InventorySlot::IsEmpty);
         if (free != chest.GetSlots().end())

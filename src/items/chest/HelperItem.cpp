@@ -12,5 +12,6 @@ void HelperItem::Awake() {
     const ItemBonus first = entry->bonuses.value(0);
     Publish(icon_, entry->itemSprite);
     Publish(title_, entry->Title());
-    Publish(description_, first.type == ItemBonus::BonusType::HitMonster ? Format(description, first.value) : description);
+    Publish(description_,
+            first.type == ItemBonus::BonusType::HitMonster ? Format(description, first.value) : description);
 }

@@ -83,7 +83,8 @@ QVariantList ItemFacts::Stats(const ItemSO& item) {
 
 QString ItemFacts::Effect(const ItemSO& potion) {
     const QString& longKey = potion.localizationLongDescriptionKey;
-    return Text(longKey.isEmpty() ? potion.localizationDescriptionKey : longKey).replace("color=white", "color=#FDB424");
+    return Text(longKey.isEmpty() ? potion.localizationDescriptionKey : longKey)
+        .replace("color=white", "color=#FDB424");
 }
 
 QVariantList ItemFacts::InfoBlocks(const Item& item) {
@@ -96,7 +97,8 @@ QVariantList ItemFacts::InfoBlocks(const Item& item) {
         add("enchantment", "icons/enchanting", Text(item.enchantment->LocalizationKey));
     add("specialEffects", "icons/star", SpecialEffect(*item.itemSO));
     if (item.potionBonus)
-        add("potionEffects", "icons/potion", Format(Text(item.potionBonus->localizationKey).toUpper(), item.potionBonusValue));
+        add("potionEffects", "icons/potion",
+            Format(Text(item.potionBonus->localizationKey).toUpper(), item.potionBonusValue));
     add("archerHouse", "icons/bow", ArcherHouseHint(*item.itemSO));
     return blocks;
 }

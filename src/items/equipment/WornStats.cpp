@@ -12,10 +12,10 @@ namespace {
 
 using Bonus = ItemBonus::BonusType;
 
-constexpr std::array kEnchantmentBonuses{Bonus::Damage,           Bonus::DefaultBlockLevelBonus,
-                                         Bonus::MergeExp,         Bonus::MonsterWinReward,
-                                         Bonus::DecreaseMonsterHP, Bonus::AdditionalBuildingBlockChance,
-                                         Bonus::BowDamage};
+constexpr std::array kEnchantmentBonuses{
+    Bonus::Damage,           Bonus::DefaultBlockLevelBonus, Bonus::MergeExp,
+    Bonus::MonsterWinReward, Bonus::DecreaseMonsterHP,      Bonus::AdditionalBuildingBlockChance,
+    Bonus::BowDamage};
 
 void Report(const char* stat, auto value) {
     Log::Info("{0} updated to {1}", stat, value);

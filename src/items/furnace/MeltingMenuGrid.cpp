@@ -76,7 +76,8 @@ void MeltingMenuGrid::OnSpeeUpButtonClick() {
     if (!IsWorking())
         return;
     workFurnanceSfx_->Pause();
-    AdwellController::Instance()->ShowRewardedAd(this, [this] { OnAdsDidFinish(); }, "FurnaceSpeed");
+    AdwellController::Instance()->ShowRewardedAd(
+        this, [this] { OnAdsDidFinish(); }, "FurnaceSpeed");
 }
 
 void MeltingMenuGrid::OnAdsDidFinish() {

@@ -25,7 +25,8 @@ void ShowTotal(PotionBonus::PotionBonusType kind) {
 void TempBonusController::Start() {
     const QList<PotionBonus*> presets = Assets::LoadAll<PotionBonus>("PotionBonuses");
     for (const TempBonus& saved : BonusState::Instance()->GetAllBonuses()) {
-        const auto effect = std::ranges::find(presets, saved.id, [](const PotionBonus* preset) { return EnumName(preset->type); });
+        const auto effect =
+            std::ranges::find(presets, saved.id, [](const PotionBonus* preset) { return EnumName(preset->type); });
         if (Clock::UtcNow() > saved.endTime) {
             BonusState::Instance()->RemoveBonus(saved.id);
         } else if (effect != presets.end()) {

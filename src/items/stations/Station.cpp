@@ -29,7 +29,8 @@ void Station::ListRecipes() {
     QList<QVariantMap> rows;
     for (const Recipe* recipe : std::as_const(sorted)) {
         const ItemSO& product = *recipe->Product();
-        rows.append({{"name", recipe->name}, {"icon", product.itemSprite}, {"title", product.Title().replace(", ", ",\n")}});
+        rows.append(
+            {{"name", recipe->name}, {"icon", product.itemSprite}, {"title", product.Title().replace(", ", ",\n")}});
     }
     recipeList_.Set(rows);
 }

@@ -130,7 +130,8 @@ void CraftingMenuGrid::CraftItem(const RecipeGrid& recipe) {
 
     ReportCraft(recipe);
     if (result.IsEquipment())
-        SkyconfInitializer::LogEvent(SkyconfEventKeys::ItemCraft, {{"Type", MaterialOf(recipe)}, {"ID", recipe.output->name}});
+        SkyconfInitializer::LogEvent(SkyconfEventKeys::ItemCraft,
+                                     {{"Type", MaterialOf(recipe)}, {"ID", recipe.output->name}});
     resultSlot->ShowResult(result, resultSlot->currentItemAmount);
     FinishCraft();
     UserProgress::Current()->OnItemSeen(recipe.output, true, false);
