@@ -1,6 +1,5 @@
 import QtQuick
 import Delvewick.Ui
-import Delvewick.Items
 
 // The player's figure, with what it wears laid over its skin. Places are given on the skins' canvas of 256 by 320.
 Item {
