@@ -10,7 +10,8 @@ Panel {
 
     required property bool complex
     readonly property bool open: view.face !== ContractSlotView.Locked && view.face !== ContractSlotView.Waiting
-    readonly property int goalLines: view.goals.length === 0 ? 1 : Math.min(4, 1 + Math.ceil(view.goals.length / 4))
+    readonly property var goals: view.goals
+    readonly property int goalLines: Math.min(4, 1 + Math.ceil(goals.length / 4))
 
     height: body.height + 2 * Style.margin + lip
     sunken: !open
@@ -53,11 +54,11 @@ Panel {
 
             Panel {
                 width: body.width
-                height: Style.gap + (card.complex ? 80 * card.goalLines : 70 * view.goals.length)
+                height: Style.gap + (card.complex ? 80 * card.goalLines : 70 * card.goals.length)
                 sunken: true
 
                 Stack {
-                    id: goals
+                    id: goalsParent
 
                     objectName: "Goals"
                     anchors.centerIn: parent
@@ -65,19 +66,19 @@ Panel {
                     spacing: 0
 
                     Repeater {
-                        model: card.complex ? [] : view.goals
+                        model: card.complex ? [] : card.goals
 
-                        ContractGoalViewer { required property var modelData; width: goals.width; goal: modelData }
+                        ContractGoalViewer { required property var modelData; width: goalsParent.width; goal: modelData }
                     }
                     ComplexContractGoalViewer {
-                        width: goals.width
+                        width: goalsParent.width
                         caption: Loc.Text("Contract.DefeatAll")
-                        goals: card.complex ? view.goals.filter(goal => !goal.bring) : []
+                        goals: card.complex ? card.goals.filter(goal => !goal.bring) : []
                     }
                     ComplexContractGoalViewer {
-                        width: goals.width
+                        width: goalsParent.width
                         caption: Loc.Text("Contract.BringAll")
-                        goals: card.complex ? view.goals.filter(goal => goal.bring) : []
+                        goals: card.complex ? card.goals.filter(goal => goal.bring) : []
                     }
                 }
             }

@@ -28,7 +28,7 @@ void ContractsController::OnEnable() {
 
 void ContractsController::Start() {
     for (ContractSlot* slot : Slots())
-        slot->OnChanged.Add(this, &ContractsController::OnSlotChanged);
+        slot->OnChanged.Add(this, &ContractsController::UpdateAlert);
     CheckButtons(true);
 
     MonstersController::OnMonsterKilled.Add(this, &ContractsController::CheckMonsterGoals);
@@ -102,7 +102,6 @@ void ContractsController::CheckMonsterGoals(const MonsterPreset* monster) {
         slot->CountKill(monster->Id);
 }
 
-void ContractsController::OnSlotChanged() {
+void ContractsController::UpdateAlert() {
     Publish(alert_, simple_->NeedsAttention() || complex_->NeedsAttention());
-    OnMarkersChanged.Raise();
 }

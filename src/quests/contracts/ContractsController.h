@@ -36,9 +36,6 @@ public:
     void NextComplexContract(bool isReusable);
     void SkipWaitingTime();
 
-    // A slot has changed, and with it perhaps the items and monsters that carry a marker.
-    static inline Event<> OnMarkersChanged;
-
 protected:
     void Start() override;
     void OnEnable() override;
@@ -48,7 +45,7 @@ private:
     void CheckButtons(bool init);
     void ActivateButtons(const QString& name);
     void CheckMonsterGoals(const MonsterPreset* monster);
-    void OnSlotChanged();
+    void UpdateAlert();
 
     std::unique_ptr<ContractSlot> simple_;
     std::unique_ptr<ContractSlot> complex_;

@@ -1,0 +1,127 @@
+#include "QuestsTest.h"
+#include "quests/tasks/QuestController.h"
+#include "quests/tasks/TaskItem.h"
+#include "quests/tasks/TaskListPanel.h"
+#include "quests/tasks/TaskRowRules.h"
+#include "quests/tasks/TaskTexts.h"
+#include "ui/RichText.h"
+
+#include <QRegularExpression>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class TaskListTest : public QuestsTest {
+protected:
+    static Quest* Task(const QString& id) { return QuestController::Instance()->questsById.value(id); }
+    static void Finish(const QString& id) { QuestController::Instance()->UpdateQuestState(Task(id), QuestState::Finished); }
+    static bool ButtonAlert() { return TaskListPanel::Instance()->property("buttonAlert").toBool(); }
+};
+
+TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
+    EXPECT_FALSE(ButtonAlert());
+    Finish("Level_01");
+    Tap("TasksButton");
+    EXPECT_TRUE(ButtonAlert());
+    Tap("ProgressTab");
+    EXPECT_FALSE(ButtonAlert());
+    EXPECT_EQ(TaskListPanel::Instance()->RowAt(1, 0)->GetQuest(), Task("Level_01"));
+
+    const quint64 coins = UserProgress::Current()->Coins();
+    Tap("Level_01/RewardButton");
+    EXPECT_EQ(UserProgress::Current()->Coins(), coins + Task("Level_01")->Reward);
+    EXPECT_FALSE(player.Sees("Level_01/RewardButton"));
+    EXPECT_EQ(ListedTasks(QuestPanel::Achievment).mid(0, 3), (QStringList{"Level_02", "Level_01", "Level_03"}));
+
+    Tap("ProgressCloseButton");
+    EXPECT_FALSE(player.Sees("TaskListPopup"));
+}
+
+TEST_F(TaskListTest, AnOpenCraftOffersItsRecipe) {
+    Finish("Level_01");
+    Tap("TasksButton");
+    Tap("plank/HintButton");
+    EXPECT_THAT(Events(), HasSubstr("questsHintRequested"));
+}
+
+TEST_F(TaskListTest, AHuntGivesItsRowToTheNextOnceItIsPaid) {
+    Defeat("zombie", 3);
+    Tap("TasksButton");
+    Tap("MonstersTab");
+    EXPECT_FALSE(player.Sees("Hunt_zombie_2"));
+    Tap("Hunt_zombie_1/RewardButton");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("Hunt_zombie_1"));
+    EXPECT_EQ(player.Text("Hunt_zombie_2/Goal"), "2/4");
+
+    Defeat("zombie", 12);
+    Tap("MonstersTab");
+    for (const QString id : {"Hunt_zombie_2", "Hunt_zombie_3"}) {
+        Tap(id + "/RewardButton");
+        player.Wait(0.3);
+    }
+    EXPECT_EQ(ListedTasks(QuestPanel::Monsters).filter("Hunt_zombie_"), QStringList{"Hunt_zombie_3"});
+}
+
+TEST_F(TaskListTest, ARewardThatDoesNotFitWaitsForRoom) {
+    Finish("MineButton");
+    FillChest();
+    Tap("TasksButton");
+    Tap("Craft/MineButton/RewardButton");
+    EXPECT_TRUE(Task("MineButton")->RewardAvailable);
+    EXPECT_THAT(Events(), Not(HasSubstr("questsRewardGained")));
+
+    Game().HideNotificationPopup();
+    Lose("turf", 64);
+    player.Wait(0.5);
+    Tap("Craft/MineButton/RewardButton");
+    EXPECT_EQ(Owned("TNT"), 3);
+}
+
+TEST_F(TaskListTest, ADoubledRewardIsPaidEvenAfterItsRowIsGone) {
+    SetRemoteConfig(R"({"task_x2_block": 0})");
+    Restart();
+    TaskItem::Callback payTwice;
+    TaskItem::OnDoubleRewardCheck.Clear();
+    TaskItem::OnDoubleRewardCheck.Add(&player, [&](quint64, auto, auto doubled) { payTwice = doubled; });
+    Finish("plank");
+    Tap("TasksButton");
+    Tap("plank/RewardButton");
+    Tap("VillageTab");
+    ASSERT_TRUE(payTwice);
+
+    UserProgress::Current()->SetCoins(0);
+    payTwice();
+    EXPECT_EQ(UserProgress::Current()->Coins(), 100U);
+}
+
+TEST_F(TaskListTest, ChainsOfOtherDeedsShowOneRowAtATime) {
+    Quest* head = Task("Level_01");
+    Quest* link = Task("Level_02");
+    head->isChain = link->isChain = true;
+    const auto shown = [] { return ListedTasks(QuestPanel::Achievment).filter(QRegularExpression("_0[12]")); };
+
+    Finish("Level_01");
+    QuestController::Instance()->TakeReward(head, false);
+    EXPECT_EQ(shown(), QStringList{"Level_01"});
+    Finish("Level_02");
+    EXPECT_EQ(shown(), QStringList{"Level_02"});
+
+    head->Type = QuestType::Plot;
+    head->RewardAvailable = true;
+    EXPECT_THAT(shown(), Contains("Level_01")) << "a plot needs no prerequisite";
+}
+
+TEST_F(TaskListTest, EveryTaskReadsWithoutGaps) {
+    QuestController::Instance()->OpenAllQuests();
+    for (const Quest* quest : QuestController::Instance()->quests) {
+        const QString text = TaskTexts::Header(*quest) + TaskTexts::Description(*quest) + TaskTexts::Condition(*quest);
+        EXPECT_FALSE(RichText::Parse(text).Words().contains(QRegularExpression("[{<]"))) << text.toStdString();
+    }
+    EXPECT_EQ(RichText::Parse(TaskTexts::Condition(*Task("Hunt_zombie_2"))).Words().simplified(), "Defeat 4 more");
+}
+
+} // namespace
