@@ -3,6 +3,7 @@
 #include "quests/contracts/ContractSlot.h"
 #include "quests/contracts/ContractsController.h"
 #include "quests/contracts/ContractsProgress.h"
+#include "support/Videos.h"
 #include "village/VillageProgress.h"
 
 using testing::HasSubstr;
@@ -80,6 +81,7 @@ TEST_F(ContractTest, AVideoEndsTheWait) {
     player.Wait(3);
     Tap("ContractsButton");
     Tap("SimpleContract/SkipButton");
+    WatchVideo(player);
     EXPECT_TRUE(player.WaitFor([] { return Simple().Is(ContractState::Available); }));
 }
 

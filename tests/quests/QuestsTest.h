@@ -17,7 +17,9 @@ protected:
     static void Lose(const QString& name, int count) {
         InventoryService::Instance()->RemoveItemFromInventory(Kind(name), count);
     }
-    static void FillChest() { Give("turf", InventoryService::Instance()->FreeSpaceAmount() * Kind("turf")->stackLimit); }
+    static void FillChest() {
+        Give("turf", InventoryService::Instance()->FreeSpaceAmount() * Kind("turf")->stackLimit);
+    }
 
     static void Defeat(const QString& id, int count = 1) {
         MonstersController* monsters = MonstersController::Instance();

@@ -17,7 +17,9 @@ namespace {
 class TaskListTest : public QuestsTest {
 protected:
     static Quest* Task(const QString& id) { return QuestController::Instance()->questsById.value(id); }
-    static void Finish(const QString& id) { QuestController::Instance()->UpdateQuestState(Task(id), QuestState::Finished); }
+    static void Finish(const QString& id) {
+        QuestController::Instance()->UpdateQuestState(Task(id), QuestState::Finished);
+    }
     static bool ButtonAlert() { return TaskListPanel::Instance()->property("buttonAlert").toBool(); }
 };
 

@@ -27,7 +27,8 @@ TEST_F(TaskQuestTest, TheCollectionHoldsTogether) {
     for (const Quest* quest : Quests().quests) {
         SCOPED_TRACE(quest->Id.toStdString());
         EXPECT_TRUE(!quest->HasPrerequisite() || Task(quest->HiddenBeforeId));
-        EXPECT_TRUE(!quest->isChain || quest->isEndOfChain || Quests().questsByIndex.contains(ToText(quest->NextIndex())));
+        EXPECT_TRUE(!quest->isChain || quest->isEndOfChain ||
+                    Quests().questsByIndex.contains(ToText(quest->NextIndex())));
         EXPECT_TRUE(!quest->IsLevelQuest() || quest->LevelOfIndex() == quest->Level);
         EXPECT_TRUE(Assets::HasSprite(quest->Icon));
     }
