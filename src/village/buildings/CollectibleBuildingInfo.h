@@ -19,8 +19,10 @@ struct CollectibleBuildingInfo : BuildingLevel {
     bool NeedsResources() const { return CurrentResourcesAmount() < RequiredResourcesAmount(); }
     float CurrentResourcesProgress() const;
     QString ResourcesText() const;
-    // Moves one unit from the chest into the building; false if none is needed or none is there.
-    bool AddResource();
+    // Whether a unit is needed and the chest has one.
+    bool IsResourceAtHand() const;
+    // Moves that unit into the building.
+    void AddResource();
 
     // The block that the player must have reached before this stage opens; none if it is always open.
     ItemSO* UnlockingItem() const { return neededResource ? neededResource : availAtResource; }

@@ -13,15 +13,15 @@ class BuildEndedEventController : public Behaviour {
     Q_PROPERTY(QString benefit MEMBER benefit_ NOTIFY changed)
 
 public:
-    // Shows the window for the level at this path.
-    Q_INVOKABLE void Enable(const QString& level);
+    // Shows the window for this level.
+    void Enable(const BuildingInfo* level);
     Q_INVOKABLE void BuildEnded();
 
     // With the level's base price and asset name.
     static inline Event<int, const QString&> OnBuildEnded;
 
 private:
-    BuildingInfo* info = nullptr;
+    const BuildingInfo* info = nullptr;
     QString name_;
     QString image_;
     QString benefit_;

@@ -13,15 +13,15 @@ class BuiltPopupHelper : public Behaviour {
     Q_PROPERTY(QString benefit MEMBER benefit_ NOTIFY changed)
 
 public:
-    // Shows the window for the stage at this path.
-    Q_INVOKABLE void Init(const QString& stage);
+    // Shows the window for this stage.
+    void Init(const CollectibleBuildingInfo* stage);
     Q_INVOKABLE void BuildEnded();
 
     // With the stage's base brick price and asset name.
     static inline Event<int, const QString&> OnBuildEnded;
 
 private:
-    CollectibleBuildingInfo* info = nullptr;
+    const CollectibleBuildingInfo* info = nullptr;
     QString name_;
     QString image_;
     QString benefit_;

@@ -32,7 +32,6 @@ private:
     void UpdateBricksProgress(float progress);
     void UpdateResourcesProgress(float progress);
     Routine LoadMaterials(CollectibleBuildingInfo* stage);
-    bool LoadResource(CollectibleBuildingInfo& stage);
     void ReportMissingResource(const CollectibleBuildingInfo& stage);
 
     CollectibleBuildingInfo* buildingInfo = nullptr;

@@ -3,6 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/DateTime.h"
 
+struct BuildingSite;
+
 // Grows one crop of goods at a time on a garden or farm, by the wall clock. It serves every level of its `building`,
 // with the amount and period of the highest that stands.
 class GoodsProductionBehaviour : public Behaviour {
@@ -57,9 +59,9 @@ protected:
 private:
     void TakeLevel();
     void OnUpgrade();
-    void SaveTimer();
 
     QString building_;
+    const BuildingSite* site_ = nullptr;
     QString uniqueName;
     DateTime productionTime;
     QString timer_;

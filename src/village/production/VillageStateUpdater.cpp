@@ -1,0 +1,29 @@
+#include "village/production/VillageStateUpdater.h"
+
+#include "core/progress/UserProgress.h"
+#include "engine/Scene.h"
+#include "village/production/GoodsProductionBehaviour.h"
+
+namespace {
+
+constexpr double kCheckPeriod = 10;
+
+} // namespace
+
+void VillageStateUpdater::Start() {
+    goodsStats = Scene::FindAll<GoodsProductionBehaviour>(village_);
+    for (GoodsProductionBehaviour* producer : std::as_const(goodsStats)) {
+        if (producer->IsBuilt())
+            producer->RestoreTimer();
+    }
+    Every(kCheckPeriod, [this] { Check(); });
+}
+
+void VillageStateUpdater::Check() {
+    if (!UserProgress::Current()->VillageTutorialPassed())
+        return;
+    for (GoodsProductionBehaviour* producer : std::as_const(goodsStats)) {
+        if (producer->IsBuilt())
+            producer->UpdateProductsTimer();
+    }
+}
