@@ -40,6 +40,9 @@ public:
     }
 
     void Clear() { entries_.clear(); }
+    bool HasListeners() const {
+        return std::ranges::any_of(entries_, [](const Entry& entry) { return !entry.owner.isNull(); });
+    }
 
     void Raise(Args... args) const {
         const std::vector<Entry> snapshot = entries_;

@@ -94,3 +94,8 @@ const CollectibleSite* VillageLayout::Collectible(const QString& siteName) const
 const PremiumIsland* VillageLayout::Island(const QString& id) const {
     return FindIn(islands, [&](const PremiumIsland& island) { return island.id == id; });
 }
+
+const BuildingSite* VillageLayout::BridgeTo(const BuildingSite& site) const {
+    const PremiumIsland* island = Island(site.island);
+    return island ? Site(island->bridge) : nullptr;
+}

@@ -63,6 +63,8 @@ struct VillageLayout : Asset {
     const BuildingSite* SiteOf(const BuildingInfo* level) const;
     const CollectibleSite* Collectible(const QString& siteName) const;
     const PremiumIsland* Island(const QString& id) const;
+    // None on the mainland.
+    const BuildingSite* BridgeTo(const BuildingSite& site) const;
 
     BuildingCostModifier buildingCostModifier;
     // The storage cap without a storehouse.

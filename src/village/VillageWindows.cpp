@@ -1,9 +1,8 @@
 #include "village/VillageWindows.h"
 
+#include "core/buildings/BuildingNotices.h"
 #include "engine/Popups.h"
 #include "village/VillageLayout.h"
-#include "village/collectibles/InformationalPopup.h"
-#include "village/collectibles/NeedToAchievePopup.h"
 #include "village/construction/BuildEndedEventController.h"
 #include "village/construction/BuiltPopupHelper.h"
 #include "village/market/VillageMarket.h"
@@ -41,9 +40,9 @@ void VillageWindows::ShowBuiltStage(const QString& stage) {
 }
 
 void VillageWindows::ShowInformation(const CollectibleBuildingInfo& stage, bool instant) {
-    Popups::Get("StageInfoPopup")->Find<InformationalPopup>()->Show(stage, instant);
+    Popups::Get("InformationalWindow")->Find<InformationalPopup>()->Show(&stage, instant);
 }
 
 void VillageWindows::ShowNeedToAchieve(const CollectibleBuildingInfo& stage) {
-    Popups::Get("StageLockedPopup")->Find<NeedToAchievePopup>()->Show(stage);
+    Popups::Get("NeedToAchieveWindow")->Find<NeedToAchievePopup>()->Show(&stage);
 }

@@ -1,10 +1,12 @@
 #include "village/buildings/BuildingBehaviour.h"
 
+#include "core/progress/UserProgress.h"
 #include "engine/Button.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
 #include "village/VillageBalances.h"
 #include "village/VillageLayout.h"
+#include "village/VillageProgress.h"
 #include "village/bonuses/VillageBonusCollection.h"
 #include "village/bonuses/VillageBonusController.h"
 #include "village/buildings/BuildingTexts.h"
@@ -49,6 +51,9 @@ void BuildingBehaviour::OnEnable() {
         Q_EMIT noBuildings();
     VillageBalances::BricksAmount.OnChanged.Add(this, &BuildingBehaviour::ShowAffordable);
     VillageBalances::EmeraldsAmount.OnChanged.Add(this, &BuildingBehaviour::ShowAffordable);
+    UserProgress::OnNewItemPurchased.Add(this, &BuildingBehaviour::ShowCutOff);
+    VillageProgress::OnBuildingComplite.Add(this, &BuildingBehaviour::ShowCutOff);
+    ShowCutOff();
 }
 
 void BuildingBehaviour::OnDisable() {
@@ -59,6 +64,8 @@ void BuildingBehaviour::OnDisable() {
     }
     VillageBalances::BricksAmount.OnChanged.Remove(this);
     VillageBalances::EmeraldsAmount.OnChanged.Remove(this);
+    UserProgress::OnNewItemPurchased.Remove(this);
+    VillageProgress::OnBuildingComplite.Remove(this);
 }
 
 void BuildingBehaviour::OnBuilt() {
@@ -117,4 +124,12 @@ void BuildingBehaviour::ShowAffordable() {
     const BuildingInfo* next = site_->Next() ? site_->Next()->buildingInfo : nullptr;
     Publish(affordable_, next && (next->requiresEmeralds ? VillageBalances::EmeraldsAmount.Value() >= next->buildingCost
                                                          : VillageBalances::BricksAmount.Value() >= next->MissingBricks()));
+}
+
+void BuildingBehaviour::ShowCutOff() {
+    const BuildingSite* bridge = VillageLayout::Get().BridgeTo(*site_);
+    if (!bridge)
+        return;
+    const bool bridged = bridge == site_ || bridge->Standing();
+    Publish(cutOff_, !bridged || !UserProgress::Current()->IsItemPurchased(site_->island));
 }

@@ -40,6 +40,8 @@ class BuildingBehaviour : public Behaviour {
     Q_PROPERTY(QString price MEMBER price_ NOTIFY changed)
     Q_PROPERTY(bool requiresEmeralds MEMBER requiresEmeralds_ NOTIFY changed)
     Q_PROPERTY(bool affordable MEMBER affordable_ NOTIFY changed)
+    // Its island is not bought, or not bridged.
+    Q_PROPERTY(bool cutOff MEMBER cutOff_ NOTIFY changed)
     Q_PROPERTY(bool underway MEMBER underway_ NOTIFY changed)
     Q_PROPERTY(float progress MEMBER progress_ NOTIFY changed)
     Q_PROPERTY(QString progressText MEMBER progressText_ NOTIFY changed)
@@ -62,6 +64,7 @@ private:
     void ShowLevels();
     void ShowProgress();
     void ShowAffordable();
+    void ShowCutOff();
 
     QString building_;
     const BuildingSite* site_ = nullptr;
@@ -86,5 +89,6 @@ private:
     bool autoTaps_ = false;
     bool requiresEmeralds_ = false;
     bool affordable_ = false;
+    bool cutOff_ = false;
     bool underway_ = false;
 };

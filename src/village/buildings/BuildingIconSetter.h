@@ -6,7 +6,7 @@
 class BuildingIconSetter : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString level MEMBER level)
+    Q_PROPERTY(QString level MEMBER level NOTIFY levelChanged)
     Q_PROPERTY(IconState iconState MEMBER iconState)
     Q_PROPERTY(QString image MEMBER image_ NOTIFY changed)
 
@@ -19,6 +19,9 @@ public:
     // A path.
     QString level;
     IconState iconState = Built;
+
+Q_SIGNALS:
+    void levelChanged();
 
 protected:
     void OnEnable() override { SetIcon(); }

@@ -8,12 +8,13 @@ struct BuildingInfo;
 class BuildingInfoEventsListener : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString level MEMBER level_)
+    Q_PROPERTY(QString level MEMBER level_ NOTIFY levelChanged)
 
 public:
     void UpdateProgress(float progress);
 
 Q_SIGNALS:
+    void levelChanged();
     void progressChanged(float progress);
     void progressTextChanged(const QString& text);
     void buildComplete();

@@ -56,7 +56,7 @@ QString BuildingTexts::Benefit(const BuildingInfo& level) {
     if (!work.unlocksButton.isEmpty())
         lines.append(Say("Village.Unlocks" + work.unlocksButton));
     if (!work.trades.isEmpty())
-        lines.append(Say("Village.Sells", Wares(work.trades), work.trades.size()));
+        lines.append(Say("Village.Sells", Wares(work.trades)));
     return lines.join('\n');
 }
 

@@ -1,8 +1,8 @@
 #include "village/buildings/CollectibleBuildingInfo.h"
 
 #include "engine/Format.h"
-#include "items/InventoryService.h"
-#include "items/ItemSO.h"
+#include "items/chest/InventoryService.h"
+#include "items/model/ItemSO.h"
 
 void CollectibleBuildingInfo::Members(Record& record) {
     record("buildingBlocksCost", buildingBlocksCost);

@@ -1,7 +1,7 @@
 #include "village/collectibles/CollectibleBuildingPopupHelper.h"
 
 #include "engine/Localization.h"
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "village/buildings/BuildingTexts.h"
 #include "village/buildings/CollectibleBuildingInfo.h"
 

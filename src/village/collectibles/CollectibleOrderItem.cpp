@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Popups.h"
 #include "field/ladder/MergeController.h"
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "village/VillageLayout.h"
 #include "village/VillageWindows.h"
 

@@ -3,7 +3,7 @@
 #include "core/remote/DeveloperSwitches.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "ui/Toasts.h"
 #include "village/buildings/CollectibleBuildingInfo.h"
 

@@ -49,12 +49,13 @@ QVariantList VillageView::Plots() {
     const VillageLayout& layout = VillageLayout::Get();
     QVariantList plots;
     for (const BuildingSite& site : layout.buildings) {
-        const PremiumIsland* island = layout.Island(site.island);
+        const BuildingSite* bridge = layout.BridgeTo(site);
         plots.append(QVariantMap{{"name", site.name},
                                  {"area", VillageMap::Get().Plot(site.name)},
                                  {"produces", site.levels.first().productionAmount > 0},
                                  {"island", site.island},
-                                 {"bridge", island ? island->bridge : QString()}});
+                                 {"bridge", bridge ? bridge->name : QString()},
+{"bridgeInfo", bridge ? bridge->levels.first().buildingInfo->path : QString()}});
     }
     return plots;
 }

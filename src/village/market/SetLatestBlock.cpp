@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "field/ladder/MergeController.h"
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "village/market/VillageTradeInfo.h"
 
 void SetLatestBlock::SetLatestBlockToTrade(VillageTradeInfo& trade) {

@@ -15,4 +15,5 @@ void VillageMarket::Show(const BuildingSite& site) {
     }
     Q_EMIT changed();
     Scene::FindAbove<Popup>(Object())->Show();
+    Scene::Layout();
 }

@@ -1,7 +1,7 @@
 #include "village/market/VillageTradeInfo.h"
 
 #include "core/random/RandomUtils.h"
-#include "items/ItemSO.h"
+#include "items/model/ItemSO.h"
 #include "village/VillageState.h"
 
 void TradeResources::Members(Record& record) {

@@ -9,8 +9,8 @@
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
 #include "field/stats/PlayerExperience.h"
-#include "items/InventoryService.h"
-#include "items/ItemSO.h"
+#include "items/chest/InventoryService.h"
+#include "items/model/ItemSO.h"
 #include "ui/Toasts.h"
 #include "village/VillageBalances.h"
 #include "village/VillageGameState.h"
@@ -154,11 +154,11 @@ void VillageTradeMenu::ExchangeBricks() {
 
 bool VillageTradeMenu::GiveItem() {
     InventoryService* chest = InventoryService::Instance();
-    if (!chest->CanFit(tradeInfo->resource, tradeInfo->amount)) {
+    if (!chest->HasRoomFor(tradeInfo->resource, tradeInfo->amount)) {
         Log::Warning("onExchangeFailed: NotEnoughSpaceChest to add new item!");
         return false;
     }
-    chest->AddItemToInventory(tradeInfo->resource, tradeInfo->amount);
+    chest->AddItemToInventory(Item(tradeInfo->resource), tradeInfo->amount);
     UserProgress::Current()->OnItemSeen(tradeInfo->resource, true);
     chest->SaveInventory();
     return true;
