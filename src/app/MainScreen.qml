@@ -4,6 +4,7 @@ import Delvewick.Quests
 import Delvewick.Ui
 import Delvewick.Core
 import Delvewick.Field
+import Delvewick.Village
 import Delvewick.Items
 
 // Who exists on the main screen, and in what order they wake.
@@ -22,6 +23,7 @@ Item {
     // The systems: controllers and kept popups, which stay active in the village. They wake from the top down.
 
     // Village progress and bonuses, ahead of the feature switches that refund into them.
+    VillageSystems { village: village }
 
     // Feature switches, ahead of the store that reads them.
     FeaturesController {}
@@ -30,7 +32,7 @@ Item {
     ItemsSystems { id: items }
 
     // Monsters, field chests, boosts, the mine and energy.
-    FieldLifeSystems { id: life; hitPool: monsterView.hitPool }
+    FieldLifeSystems { id: life; hitPool: monsterView.hitPool; villageButton: villageButton.button }
 
     // Quests and contracts.
     QuestSystems { id: quests }
@@ -88,8 +90,7 @@ Item {
                 CoinsCounter { id: coins }
             }
 
-            // Building blocks.
-            Item { id: bricksPlace; width: 280; height: Style.touch }
+            BricksCounter { width: 280 }
 
             // Emeralds.
             Item {
@@ -240,6 +241,8 @@ Item {
 
             FurnaceButton { furnace: items.furnace; noticeBase: barPlace }
 
+            VillageButton { id: villageButton; size: barPlace.buttonSize }
+
             StationButton {
                 item: "MineButton"
                 icon: "icons/mine"
@@ -279,6 +282,7 @@ Item {
     }
 
     // The village, which fills the screen. Showing it calls the field's OnVillageEnable, which hides the quarry.
+    VillageScreen { id: village }
 
     RatingMessage {}
 

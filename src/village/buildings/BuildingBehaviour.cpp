@@ -34,7 +34,7 @@ void BuildingBehaviour::OnEnable() {
         openButton->SetInteractable(true);
     icon = true;
     for (const SiteLevel& level : site_->levels)
-        buildingStates.append({.buildingInfo = level.buildingInfo, .progressText = {}});
+        buildingStates.emplace_back().buildingInfo = level.buildingInfo;
     ShowLevels();
 
     for (qsizetype index = 0; index < buildingStates.size(); ++index) {
@@ -122,8 +122,9 @@ void BuildingBehaviour::ShowProgress() {
 
 void BuildingBehaviour::ShowAffordable() {
     const BuildingInfo* next = site_->Next() ? site_->Next()->buildingInfo : nullptr;
-    Publish(affordable_, next && (next->requiresEmeralds ? VillageBalances::EmeraldsAmount.Value() >= next->buildingCost
-                                                         : VillageBalances::BricksAmount.Value() >= next->MissingBricks()));
+    Publish(affordable_,
+            next && (next->requiresEmeralds ? VillageBalances::EmeraldsAmount.Value() >= next->buildingCost
+                                            : VillageBalances::BricksAmount.Value() >= next->MissingBricks()));
 }
 
 void BuildingBehaviour::ShowCutOff() {

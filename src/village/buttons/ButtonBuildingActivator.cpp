@@ -2,6 +2,7 @@
 
 #include "core/progress/UserProgress.h"
 #include "engine/Button.h"
+#include "engine/Format.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "village/VillageLayout.h"

@@ -55,7 +55,7 @@ QVariantList VillageView::Plots() {
                                  {"produces", site.levels.first().productionAmount > 0},
                                  {"island", site.island},
                                  {"bridge", bridge ? bridge->name : QString()},
-{"bridgeInfo", bridge ? bridge->levels.first().buildingInfo->path : QString()}});
+                                 {"bridgeInfo", bridge ? bridge->levels.first().buildingInfo->path : QString()}});
     }
     return plots;
 }

@@ -146,7 +146,8 @@ void GoodsProductionBehaviour::CollectProduct() {
 
 void GoodsProductionBehaviour::SpeedupTimer() {
     if (AdwellController* ads = AdwellController::Instance())
-        ads->ShowRewardedAd(this, [this] { OnSpeedUpAdsDidFinish(); }, "Harvest");
+        ads->ShowRewardedAd(
+            this, [this] { OnSpeedUpAdsDidFinish(); }, "Harvest");
     else
         OnSpeedUpAdsDidFinish();
 }
