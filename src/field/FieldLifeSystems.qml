@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Field
 
 // What goes on around the field, and goes on while the village hides it: monsters, event chests, boosts, the mine and
 // energy.
