@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Engine
+import Delvewick.Quests
 
 // The quests, the contracts and the cards, with their kept popups.
 Item {
