@@ -26,7 +26,7 @@ Plot {
         islandId: plot.modelData.island
         bridgeInfo: plot.modelData.bridgeInfo
         popupName: plot.name
-        islandPopupName: islandId
+        islandPopupName: plot.modelData.island
         bridgePopupName: plot.modelData.bridge
         onPopupRequested: name => VillageWindows.Open(name)
     }
