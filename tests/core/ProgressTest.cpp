@@ -100,6 +100,13 @@ TEST_F(ProgressTest, ATimedWriteNeverCatchesTheChestEmpty) {
     EXPECT_EQ(Progress().GetAllInventory().size(), 2);
 }
 
+TEST_F(ProgressTest, WhatLiesOnAStationIsSavedToo) {
+    Progress().stationItems = {{"plank", 4, 2}};
+    player.Quit();
+    Launch();
+    EXPECT_EQ(Progress().stationItems.value(0).item, "plank");
+}
+
 TEST_F(ProgressTest, AStackMergesWithTheFirstThatLeavesNoMoreThan64) {
     Progress().ReplaceInventory({{"stick", 0, 1}, {"plank", 1, 55}, {"plank", 2, 54}, {"plank", 3, 1}});
     Progress().SetInventoryItem("plank", 9, 10, "", "", 0);

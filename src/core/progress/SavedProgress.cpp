@@ -101,5 +101,4 @@ void SavedProgress::Members(Record& record) {
     record("equipItems", equipItems);
     record("currentGameId", currentGameId);
     record("currentThemeId", currentThemeId);
-    record("stationItems", stationItems);
 }

@@ -44,6 +44,16 @@ template <class Entry> void Put(QList<Entry>& list, QString Entry::*key, const E
     list.append(entry);
 }
 
+// The document has one more member while something lies on a station.
+struct ProgressWithStations {
+    void Members(Record& record) {
+        progress.Members(record);
+        record("stationItems", progress.stationItems);
+    }
+
+    SavedProgress progress;
+};
+
 QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
@@ -51,14 +61,20 @@ QString RunningMysteryChest() {
 } // namespace
 
 UserProgress::UserProgress() {
-    LoadDocument<SavedProgress>(kKey, *this);
+    ProgressWithStations document;
+    LoadDocument(kKey, document);
+    SavedProgress::operator=(std::move(document.progress));
     Log::Info("UserProgress : {0}", Preferences::Current().GetString(kKey, "{}"));
 }
 
 UserProgress::~UserProgress() = default;
 
 void UserProgress::Save(GameSaveReason /*reason*/) const {
-    SaveDocument<SavedProgress>(kKey, *this);
+    if (stationItems.isEmpty()) {
+        SaveDocument<SavedProgress>(kKey, *this);
+    } else {
+        SaveDocument(kKey, ProgressWithStations{*this});
+    }
 }
 
 void UserProgress::SetCoins(quint64 value) {
