@@ -185,6 +185,7 @@ TEST_F(MergeFieldTest, AnInterruptedDragSendsTheBlockHome) {
         EXPECT_TRUE(RestsOn(block, kLeft));
         EXPECT_FALSE(player.Sees("Brick/Highlight"));
     }
+    player.Wait(0.5);
     DragBlock(kLeft, kRight);
     EXPECT_TRUE(RestsOn(block, kRight));
 }

@@ -74,6 +74,7 @@ Item {
     Label {
         objectName: "ChestTimer"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        visible: text !== ""
         text: brick.timerText
         outlined: true
     }

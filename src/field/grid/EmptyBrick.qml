@@ -5,7 +5,7 @@ import Delvewick.Ui
 Item {
     id: cell
 
-    readonly property real rim: 12
+    readonly property real rim: 8
 
     Plate {
         anchors { fill: parent; margins: -cell.rim }
@@ -14,9 +14,7 @@ Item {
     }
 
     Picture {
-        id: tile
-
-        anchors { fill: parent; margins: cell.rim }
+        anchors { fill: parent; margins: cell.rim - 2 }
         sprite: Style.dark ? "field/tile_dark" : "field/tile_light"
     }
 }
