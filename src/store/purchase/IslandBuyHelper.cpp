@@ -1,0 +1,22 @@
+#include "store/purchase/IslandBuyHelper.h"
+
+#include "store/catalogue/PremiumShopUtils.h"
+#include "store/front/PremiumStoreInitializer.h"
+#include "store/front/StoreFeedback.h"
+
+void IslandBuyHelper::Start() {
+    const PremiumStorePreset& island = *PremiumShopUtils::Instance()->GetPresetById(id);
+    Present(island);
+    Describe(island);
+    Publish(price_, StoreFeedback::Emeralds(island.EmeraldsCost()));
+}
+
+void IslandBuyHelper::OnClick() {
+    StoreFeedback::PlayClick();
+    PremiumStoreInitializer::Instance()->OnEmeraldsPremiumPurchase(id, 0);
+}
+
+void IslandBuyHelper::OnPurchased(const QString& boughtId) {
+    if (boughtId == id)
+        Window()->Hide();
+}

@@ -1,0 +1,136 @@
+#include "store/purchase/ProductGrants.h"
+
+#include "?EnergyController"
+#include "?EnergyState"
+#include "?GameController"
+#include "?Item"
+#include "?MineController"
+#include "?SkyconfInitializer"
+#include "?UserProgress"
+#include "?VillageProgress"
+#include "store/catalogue/IAPProductId.h"
+#include "store/dragonslayer/DragonslayerSaleController.h"
+#include "store/offers/OffersState.h"
+#include "store/sales/SaleController.h"
+
+namespace {
+
+void Record(const QString& id, bool consumable = false) {
+    UserProgress::Current()->OnItemPurchased(id, consumable);
+}
+
+void AddItems(const PremiumStorePreset& preset) {
+    for (const PremiumStorePresetItem& entry : preset.Items)
+        ProductGrants::AddToChest(entry.Item, entry.Count);
+}
+
+void UnlockWorkshop(const QString& id, const QString& button) {
+    Record(id);
+    if (!UserProgress::Current()->unlockedButtons.contains(button))
+        UserProgress::Current()->OnButtonUnlock(button);
+}
+
+void Subscribe() {
+    EnergyState::Instance()->SetSubscribed(true);
+    EnergyController::Instance()->UpdateEnergyStat();
+    SkyconfInitializer::LogEvent("Add_Energy", {{"Type", "IAP"}});
+}
+
+void EndSale(const QString& id) {
+    UserProgress::Current()->OnSaleExpired(id);
+    SaleController::Instance()->RunNextSale();
+}
+
+bool IsRunningSale(const QString& id) {
+    const SaleController& sales = *SaleController::Instance();
+    return !sales.IsSuperSaleActive() && sales.CurrentSale()->Id == id;
+}
+
+// Ends the sale or super sale of this product. False if it is not on sale.
+bool EndSaleOf(const QString& id) {
+    SaleController* sales = SaleController::Instance();
+    if (IsRunningSale(id)) {
+        EndSale(id);
+    } else if (sales->IsSuperSaleActive() && sales->CurrentSuperSale()->Id == id) {
+        sales->StopSuperSale();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ProductGrants::GrantPaidInEmeralds(const PremiumStorePreset& preset) {
+    const QString& id = preset.id;
+    if (id == IAPProductId::tnt) {
+        MineController::Instance()->AddTNT(preset.ItemCount());
+    } else if (id == IAPProductId::energy_refill) {
+        EnergyController::Instance()->RefillEnergy();
+    } else if (id == IAPProductId::archery_chest) {
+        OffersState::Instance()->SetArcheryOfferBought(true);
+    } else if (id == IAPProductId::building_blocks) {
+        AddBricks(preset.ItemCount());
+    } else if (id == IAPProductId::impr_furnace) {
+        UnlockWorkshop(id, "OvenButton");
+        OffersState::Instance()->SetFurnaceObtained(true);
+    } else if (id == IAPProductId::impr_brewing) {
+        UnlockWorkshop(id, "BrewingStandButton");
+        OffersState::Instance()->SetBrewingObtained(true);
+    } else {
+        AddItems(preset);
+    }
+    if (preset.off_ads)
+        Record(IAPProductId::off_ads);
+    EndSaleOf(id);
+    Record(id);
+}
+
+void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
+    const QString& id = preset.id;
+    // Any request switches interstitials off, which leaves the remove-ads sale nothing to sell.
+    if (id == IAPProductId::off_ads_90 || (!EndSaleOf(id) && IsRunningSale(IAPProductId::off_ads_90)))
+        EndSale(IAPProductId::off_ads_90);
+    if (id == DragonslayerSaleController::SaleId) {
+        UserProgress::Current()->OnSaleExpired(id);
+        DragonslayerSaleController::Instance()->GrabChest();
+    }
+    if (preset.off_ads)
+        Record(IAPProductId::off_ads);
+
+    if (id == IAPProductId::energy_main_subscription || id == IAPProductId::energy_alt_subscription)
+        Subscribe();
+    if (id == IAPProductId::tnt)
+        return;
+    if (preset.IsEmeraldPack()) {
+        AddEmeralds(preset.emeralds);
+        Record(id, true);
+    } else {
+        Record(id);
+        AddItems(preset);
+    }
+}
+
+void ProductGrants::GrantSkinChest() {
+    SkinsProgress::Instance()->OnSkinChestReceived();
+    SkinChestController::Instance()->GrabChest();
+}
+
+void ProductGrants::AddToChest(ItemSO* item, int count) {
+    GameController::Instance()->AddItemToInventory(Item(item), count);
+}
+
+void ProductGrants::AddBricks(int count) {
+    VillageProgress* village = VillageProgress::Instance();
+    village->SetBuildingBlocks(village->BuildingBlocks() + count);
+}
+
+void ProductGrants::AddEmeralds(int count) {
+    VillageProgress* village = VillageProgress::Instance();
+    village->SetEmeralds(village->Emeralds() + count);
+}
+
+void ProductGrants::SaveAll() {
+    GameController::Instance()->SaveGame();
+    UserProgress::Current()->Save();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/catalogue/PremiumStorePreset.h"
+
+// What each product gives the player, and what buying it does to the sales.
+namespace ProductGrants {
+
+void GrantPaidInEmeralds(const PremiumStorePreset& preset);
+void GrantRequested(const PremiumStorePreset& preset);
+void GrantSkinChest();
+
+// Units that do not fit are lost, so whoever sells asks for room first.
+void AddToChest(ItemSO* item, int count);
+void AddBricks(int count);
+void AddEmeralds(int count);
+
+// Puts the goods on disk in the same frame as the payment.
+void SaveAll();
+
+} // namespace ProductGrants

@@ -1,0 +1,48 @@
+#include "store/purchase/ProductPopup.h"
+
+#include "engine/Format.h"
+#include "engine/Localization.h"
+#include "?ItemSO"
+#include "?TextUtils"
+#include "?UserProgress"
+#include "store/catalogue/IAPProductId.h"
+#include "store/front/StoreFeedback.h"
+
+void ProductPopup::Hide() {
+    StoreFeedback::PlayClick();
+    Window()->Hide();
+}
+
+void ProductPopup::OnEnable() {
+    UserProgress::OnNewItemPurchased.Add(this, [this](const QString& id) {
+        if (Window()->IsOpen())
+            OnPurchased(id);
+    });
+}
+
+void ProductPopup::OnDisable() {
+    UserProgress::OnNewItemPurchased.Remove(this);
+}
+
+void ProductPopup::Present(const PremiumStorePreset& preset) {
+    Publish(title_, Localization::Translate(preset.LocalizationKey));
+    Publish(icon_, preset.Icon);
+    if (preset.id == IAPProductId::building_blocks_offer)
+        return Publish(amount_, Format("x{0}", preset.ItemCount()));
+
+    QVariantList contents;
+    for (const PremiumStorePresetItem& entry : preset.Items)
+        contents.append(QVariantMap{{"icon", entry.Item->itemSprite}, {"count", entry.Count}});
+    // A single item is its own picture.
+    Publish(contents_, preset.ItemCount() > 1 ? contents : QVariantList());
+}
+
+void ProductPopup::Describe(const PremiumStorePreset& preset) {
+    Publish(description_, TextUtils::GetTranslationForGlyphmesh(preset.DescriptionLocalizationKey));
+}
+
+void ProductPopup::ShowAndArmAfter(double seconds) {
+    Publish(armed_, false);
+    Window()->Show();
+    After(seconds, [this] { Publish(armed_, true); });
+}
