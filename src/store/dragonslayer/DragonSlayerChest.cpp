@@ -1,0 +1,59 @@
+#include "store/dragonslayer/DragonSlayerChest.h"
+
+#include "engine/Clock.h"
+#include "?GameController"
+#include "?SkyconfInitializer"
+#include "?UserProgress"
+#include "store/dragonslayer/DragonslayerSaleController.h"
+
+namespace {
+
+constexpr double kFadeOutTime = 0.5;
+constexpr double kFadeInTime = 1;
+constexpr float kAsGoodAsSilent = 0.1F;
+constexpr float kAsGoodAsFull = 0.95F;
+
+// The village has music of its own, which plays on.
+bool IsQuarryHeard() {
+    return !GameController::Instance()->IsInVillage();
+}
+
+} // namespace
+
+void DragonSlayerChest::OnOpen() {
+    if (!IsQuarryHeard())
+        return;
+    fade_.Stop();
+    fade_ = StartRoutine(FadeOut());
+    windowAudioSource->Play();
+}
+
+void DragonSlayerChest::OnClose() {
+    fade_.Stop();
+    windowAudioSource->Stop();
+    if (IsQuarryHeard())
+        fade_ = StartRoutine(FadeIn());
+    const bool inStore = UserProgress::Current()->ActiveSale() == DragonslayerSaleController::SaleId;
+    SkyconfInitializer::LogEvent("Dragon_Chest_Interact", {{"Placement", inStore ? "Corner" : "Field"}, {"Action", "Watch"}});
+}
+
+Routine DragonSlayerChest::FadeOut() {
+    while (mainAudioSource->Volume() >= kAsGoodAsSilent) {
+        mainAudioSource->SetVolume(mainAudioSource->Volume() - static_cast<float>(Clock::DeltaTime() / kFadeOutTime));
+        co_await NextFrame();
+    }
+    mainAudioSource->Pause();
+    mainAudioSource->SetVolume(1);
+}
+
+Routine DragonSlayerChest::FadeIn() {
+    mainAudioSource->SetVolume(0);
+    mainAudioSource->UnPause();
+    if (!mainAudioSource->IsPlaying())
+        mainAudioSource->Play();
+    while (mainAudioSource->Volume() <= kAsGoodAsFull) {
+        co_await NextFrame();
+        mainAudioSource->SetVolume(mainAudioSource->Volume() + static_cast<float>(Clock::DeltaTime() / kFadeInTime));
+    }
+    mainAudioSource->SetVolume(1);
+}

@@ -1,0 +1,12 @@
+#include "store/offers/boosters/BoosterOfferPopup.h"
+
+#include "engine/Localization.h"
+#include "?TextUtils"
+
+void BoosterOfferPopup::Show(const Sprite& icon, const QString& descriptionKey, const QString& buttonKey) {
+    constexpr double kMiningArmingTime = 1;
+    Publish(icon_, icon);
+    Publish(description_, TextUtils::GetTranslationForGlyphmesh(descriptionKey));
+    Publish(rewardButtonText_, Localization::Translate(buttonKey));
+    ShowAndArmAfter(kMiningArmingTime);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "?RoulettePrizes"
+
+namespace ChestPrizes {
+
+// The prizes of the roulette chest sold under this id, weighted by its remote table.
+const RoulettePrizesCollection& Of(const QString& productId);
+
+} // namespace ChestPrizes

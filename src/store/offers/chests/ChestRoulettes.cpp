@@ -1,0 +1,73 @@
+#include "store/offers/chests/ChestRoulettes.h"
+
+#include "engine/Localization.h"
+#include "?GameController"
+#include "?ItemSO"
+#include "?PlayerExperience"
+#include "?SkyconfInitializer"
+#include "?UserProgress"
+#include "?VillageProgress"
+#include "store/catalogue/IAPProductId.h"
+#include "store/catalogue/PremiumShopUtils.h"
+#include "store/offers/OffersState.h"
+#include "store/offers/chests/ChestPrizes.h"
+#include "store/purchase/ProductGrants.h"
+
+void ChestRoulette::Start() {
+    Present(*PremiumShopUtils::Instance()->GetPresetById(productId_));
+    rouletteController->Init(&ChestPrizes::Of(productId_));
+    _prize = rouletteController->Run([this] { OnPrizeReady(); });
+    owed_ = true;
+}
+
+void ChestRoulette::OnApplicationPause(bool paused) {
+    if (paused)
+        PayOnce();
+}
+
+void ChestRoulette::OnPrizeReady() {
+    Publish(prizeReady_, true);
+    Publish(description_, Localization::Translate(_prize.ItemSo->localizationKey));
+    PayOnce();
+}
+
+void ChestRoulette::PayOnce() {
+    if (!std::exchange(owed_, false))
+        return;
+    Pay(_prize);
+    ProductGrants::SaveAll();
+    SkyconfInitializer::LogEvent(eventName_, {{"ID", _prize.Id}});
+}
+
+void ChestRoulette::Pay(const RoulettePrizePreset& prize) {
+    ProductGrants::AddToChest(prize.ItemSo, prize.Count);
+}
+
+void ChestRoulette::OnPrizeTake() {
+    Hide();
+    if (!UserProgress::Current()->IsItemSeen(_prize.ItemSo->name))
+        UserProgress::Current()->OnItemSeen(_prize.ItemSo, true, false);
+}
+
+AlchemyChestController::AlchemyChestController() : ChestRoulette(IAPProductId::alchemy_chest, "Alchemy_Chest") {}
+
+CraftsmanChestRouletteController::CraftsmanChestRouletteController() : ChestRoulette(IAPProductId::craftsman_chest, "CraftsmanChest") {}
+
+ArcheryChestRouletteController::ArcheryChestRouletteController() : ChestRoulette(IAPProductId::archery_chest, "Archery_Chest") {}
+
+void ArcheryChestRouletteController::Pay(const RoulettePrizePreset& prize) {
+    const QString& name = prize.ItemSo->name;
+    if (name == "ExperienceItem") {
+        GameController::Instance()->Experience().UpdateLevelExpirience(prize.Count);
+    } else if (name == "Goods") {
+        VillageProgress::Instance()->SetGoods(VillageProgress::Instance()->Goods() + prize.Count);
+    } else if (name == "Building Blocks") {
+        ProductGrants::AddBricks(prize.Count);
+    } else if (name == "Emeralds") {
+        ProductGrants::AddEmeralds(prize.Count);
+    } else {
+        ChestRoulette::Pay(prize);
+    }
+    if (prize.ItemSo->path == mainPrize)
+        OffersState::Instance()->SetCrossbowReceived(true);
+}

@@ -1,0 +1,38 @@
+#include "store/offers/rewards/DoubleRewardPopup.h"
+
+#include "?AnalyticsInitializer"
+#include "?CounterText"
+#include "?SkyconfInitializer"
+#include "store/offers/rewards/DoubleRewardController.h"
+
+namespace {
+
+constexpr auto kTrackedName = "taskX2Popup";
+
+void Report(const char* state) {
+    SkyconfInitializer::LogEvent("TaskX2_Popup", {{"State", state}});
+}
+
+} // namespace
+
+void DoubleRewardPopup::Show(quint64 reward, const std::function<void()>& shownCallback) {
+    Publish(usualRewardText_, CounterText::UpdateText(reward));
+    Publish(doubleRewardText_, CounterText::UpdateText(2 * reward));
+    Window()->Show();
+    shownCallback();
+    AnalyticsInitializer::SendEvent("openPopup", {{"name", kTrackedName}});
+    Report("Shown");
+}
+
+void DoubleRewardPopup::OnDoubleRewardClick() {
+    Hide();
+    DoubleRewardController::Instance()->RequestVideo();
+    Report("Accepted");
+}
+
+void DoubleRewardPopup::OnCloseClick() {
+    Hide();
+    DoubleRewardController::Instance()->PayUsual();
+    AnalyticsInitializer::SendEvent("closePopup", {{"name", kTrackedName}});
+    Report("Closed");
+}

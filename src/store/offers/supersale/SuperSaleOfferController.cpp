@@ -1,0 +1,49 @@
+#include "store/offers/supersale/SuperSaleOfferController.h"
+
+#include "engine/Clock.h"
+#include "?InstallData"
+#include "?RemoteConfigKeys"
+#include "?SkyconfInitializer"
+#include "?UserProgress"
+#include "store/catalogue/PremiumShopUtils.h"
+#include "store/dragonslayer/DragonslayerSaleController.h"
+#include "store/offers/supersale/SuperSaleOfferPopup.h"
+
+void SuperSaleOfferController::Awake() {
+    _supersaleStart = SkyconfInitializer::GetLongValue(RemoteConfigKeys::SUPERSALE_START);
+    UserProgress* progress = UserProgress::Current();
+    if (progress->SuperSaleAvailable() == "undefined")
+        progress->SetSuperSaleAvailable(progress->ValuablePurchase() ? "false" : "true");
+}
+
+void SuperSaleOfferController::OnEnable() {
+    check_ = StartRoutine(CheckAvailability());
+}
+
+bool SuperSaleOfferController::IsActive() const {
+    return _supersaleStart != 0 && UserProgress::Current()->SuperSaleAvailable() == "true";
+}
+
+bool SuperSaleOfferController::IsAvailable() const {
+    return IsActive() && Clock::UtcNow() - InstallData::Instance()->GetInstallDateTime() >= static_cast<double>(_supersaleStart);
+}
+
+Routine SuperSaleOfferController::CheckAvailability() {
+    constexpr double kCheckPeriod = 30;
+    while (IsActive()) {
+        if (IsAvailable() && UserProgress::Current()->IsSaleExpired(DragonslayerSaleController::SaleId))
+            OnSupersaleAvailable.Raise();
+        co_await Seconds(kCheckPeriod);
+    }
+}
+
+void SuperSaleOfferController::Show(const QString& name, int interval, const std::function<void()>& callback) {
+    // The configuration may file any offer under this type.
+    const PremiumStorePreset* product = PremiumShopUtils::Instance()->GetPresetById(name);
+    if (!product || !product->superSale)
+        return;
+    if (auto* popup = ProductPopup::Fetch<SuperSaleOfferPopup>("SupersaleOfferPopup"))
+        popup->Show(*product, interval);
+    callback();
+    SkyconfInitializer::LogEvent("Super_Sale_Offer", {{"State", "Shown"}, {"ID", product->id}});
+}
