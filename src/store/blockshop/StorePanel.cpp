@@ -2,9 +2,9 @@
 
 #include "engine/Localization.h"
 #include "engine/Random.h"
-#include "?AdwellController"
-#include "?ItemSO"
-#include "?MergeController"
+#include "core/ads/AdwellController.h"
+#include "items/model/ItemSO.h"
+#include "field/ladder/MergeController.h"
 #include "store/front/StoreFeedback.h"
 
 namespace {

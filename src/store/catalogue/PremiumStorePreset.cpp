@@ -1,7 +1,7 @@
 #include "store/catalogue/PremiumStorePreset.h"
 
-#include "?ItemSO"
-#include "?SkyconfInitializer"
+#include "items/model/ItemSO.h"
+#include "core/remote/SkyconfInitializer.h"
 
 void PremiumStorePresetItem::Members(Record& record) {
     record("Count", Count);
@@ -34,11 +34,11 @@ void PremiumStorePreset::Members(Record& record) {
 }
 
 QString PremiumStorePreset::StoreId() const {
-    return !alternativeId.isEmpty() && SkyconfInitializer::UseAlternativeIAP(id) ? alternativeId : id;
+    return !alternativeId.isEmpty() && SkyconfInitializer::Instance()->UseAlternativeIAP(id) ? alternativeId : id;
 }
 
 int PremiumStorePreset::EmeraldsCost(float discountFraction) const {
-    const int price = SkyconfInitializer::GetEmeraldsPrice(*this);
+    const int price = SkyconfInitializer::Instance()->GetEmeraldsPrice(this);
     return price - static_cast<int>(discountFraction * static_cast<float>(price));
 }
 

@@ -1,9 +1,9 @@
 #include "store/dragonslayer/DragonSlayerChest.h"
 
 #include "engine/Clock.h"
-#include "?GameController"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
+#include "field/GameController.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 
 namespace {

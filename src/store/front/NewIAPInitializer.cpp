@@ -1,12 +1,13 @@
 #include "store/front/NewIAPInitializer.h"
 
 #include "engine/Popups.h"
-#include "?AnalyticsInitializer"
-#include "?FeaturesState"
-#include "?UserProgress"
-#include "?MergeController"
-#include "?MysteryChestController"
-#include "?StorePrices"
+#include "core/analytics/AnalyticsInitializer.h"
+#include "core/remote/FeaturesState.h"
+#include "core/progress/UserProgress.h"
+#include "field/ladder/MergeController.h"
+#include "field/chests/MysteryChestController.h"
+#include "services/store/StorePriceService.h"
+#include "services/Services.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
@@ -46,19 +47,19 @@ void NewIAPInitializer::Awake() {
 
 void NewIAPInitializer::Start() {
     RefreshWhenChestsUnlock();
-    StorePrices::Instance()->OnReady.Add(this, &NewIAPInitializer::UpdateItems);
     // The cells ask which sale is running.
     SaleController::Instance()->StartUp();
     RefreshUI();
+    Services::StorePrices().Initialize({this, [this] { UpdateItems(); }});
 }
 
 void NewIAPInitializer::RefreshWhenChestsUnlock() {
     const FeaturesState& features = *FeaturesState::Instance();
-    const int level = MergeController::Instance()->maxOpenLevel;
-    if ((features.alchemyChestOn && level < features.alchemyChestLvlStart) ||
-        (features.craftsmanChestOn && level < features.craftsmanChestLvlStart))
+    const int level = MergeController::Instance()->MaxOpenLevel();
+    if ((features.AlchemyChestOn() && level < features.AlchemyChestLvlStart()) ||
+        (features.CraftsmanChestOn() && level < features.CraftsmanChestLvlStart()))
         MergeController::UnlockedNewLevel.Add(this, &NewIAPInitializer::RefreshUI);
-    if (features.archeryChestOff)
+    if (features.ArcheryChestOff())
         return;
     if (!OffersState::Instance()->ArcheryOfferSeen())
         OffersState::OnArcheryOfferSeen.Add(this, &NewIAPInitializer::RefreshUI);
@@ -104,12 +105,12 @@ void NewIAPInitializer::RefreshUI() {
 }
 
 QString NewIAPInitializer::GetPrice(const QString& id) const {
-    const auto price = StorePrices::Instance()->Find(id);
+    const auto price = Services::StorePrices().Find(id);
     return price ? TrimPrice(price->text) : QStringLiteral("?");
 }
 
 double NewIAPInitializer::GetDecimalPrice(const QString& id) const {
-    const auto price = StorePrices::Instance()->Find(id);
+    const auto price = Services::StorePrices().Find(id);
     return price ? price->price : 0;
 }
 
@@ -146,12 +147,12 @@ void NewIAPInitializer::OnPremiumPurchase(const QString& requestedId) {
 
 void NewIAPInitializer::GrantMysteryChest() {
     const MysteryChestController& chest = *MysteryChestController::Instance();
-    ItemSO* item = chest.CurrentItem();
-    ProductGrants::AddToChest(item, chest.CurrentItemCount());
+    ItemSO* item = chest.CurrentItem;
+    ProductGrants::AddToChest(item, chest.CurrentItemCount);
     OnMysteryChestBuy.Raise(item);
     UserProgress::Current()->OnMysteryChestBuy();
     UserProgress::Current()->OnItemPurchased(IAPProductId::mystery_chest, false);
-    if (!Popups::IsVisible(chest.popupName))
+    if (!Popups::IsVisible(MysteryChestController::popupName))
         OnNewItemShow.Raise(item);
 }
 

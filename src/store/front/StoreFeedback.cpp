@@ -1,30 +1,37 @@
 #include "store/front/StoreFeedback.h"
 
-#include "engine/Audio.h"
+#include "field/FieldSounds.h"
+#include "core/settings/PlaySfx.h"
+#include "field/ChestBridge.h"
+#include "core/progress/UserProgress.h"
+#include "store/catalogue/PremiumStorePreset.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "?GameController"
-#include "?MergeController"
-
-void StoreFeedback::PlayClick() {
-    Audio::Play(GameController::Instance()->menuClickSfx);
-}
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
 
 void StoreFeedback::Refuse(const QString& key) {
     constexpr double kSoundDelay = 0.2;
     GameController::Instance()->ShowNotificationPopup(Localization::Translate(key));
-    Audio::Play(GameController::Instance()->purchaseDeclineSfx, 1, 1, kSoundDelay);
+    GameController::Instance()->Sounds().purchaseDeclineSfx->PlayDelayed(kSoundDelay);
+}
+
+bool StoreFeedback::RequireUnowned(const PremiumStorePreset& product) {
+    const bool owned = product.IsSinglePurchase && UserProgress::Current()->IsItemPurchased(product.id);
+    if (owned)
+        Refuse("Notifications.AlreadyBought");
+    return !owned;
 }
 
 bool StoreFeedback::RequireChestSlots(int count) {
-    const bool fits = GameController::Instance()->GetEmptyChestSlots() >= count;
+    const bool fits = GameController::Instance()->Chest().GetEmptyChestSlots() >= count;
     if (!fits)
         Refuse("Notifications.NotEnoughSpaceChest");
     return fits;
 }
 
 bool StoreFeedback::RequireFieldSpace() {
-    const bool fits = MergeController::Instance()->FreeSpace();
+    const bool fits = MergeController::Instance()->FreeSpace;
     if (!fits)
         Refuse("Notifications.NotEnoughSpaceField");
     return fits;

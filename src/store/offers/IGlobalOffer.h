@@ -17,6 +17,9 @@ public:
     virtual void Show(const QString& id, const Callback& callback, bool force) = 0;
 
 protected:
+    // The start level by which the remote configuration switches an offer off.
+    static constexpr int kSwitchedOffLevel = 9999;
+
     ~IGlobalOffer() = default;
 
     // Whether `count` is a multiple of `frequency`. The only multiple of 0 is 0.

@@ -1,9 +1,9 @@
 #include "store/pages/ArcheryChestItem.h"
 
 #include "engine/Clock.h"
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
-#include "?TextUtils"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/text/TextUtils.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 #include "store/offers/OffersState.h"

@@ -2,8 +2,8 @@
 
 #include "engine/Display.h"
 #include "engine/Popup.h"
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
 #include "store/front/NewIAPInitializer.h"
 #include "store/pages/PremiumStoreItem.h"
 #include "store/sales/SaleController.h"

@@ -3,21 +3,18 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "?ItemSO"
-#include "?MergeController"
-#include "?TextUtils"
-#include "?UserProgress"
+#include "items/model/ItemSO.h"
+#include "field/ladder/MergeController.h"
+#include "core/text/TextUtils.h"
+#include "core/progress/UserProgress.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 #include "store/pages/NewPremiumStoreController.h"
 #include "store/sales/SaleController.h"
+#include "store/sales/SalePricing.h"
 
 namespace {
-
-QString PriceText(const PremiumStorePreset& product, bool inEmeralds) {
-    return inEmeralds ? ToText(product.EmeraldsCost()) : PremiumStoreInitializer::Instance()->GetPrice(product.StoreId());
-}
 
 QString CountText(const PremiumStorePreset& product) {
     if (product.IsEmeraldPack())
@@ -90,8 +87,8 @@ void PremiumStoreItem::UpdatePreview(Look look) {
 }
 
 void PremiumStoreItem::UpdatePrice() {
-    Publish(price_, PriceText(*preset, paidInEmeralds_));
-    Publish(salePriceText_, look_ == Look::Normal ? QString() : PriceText(Offered(), paidInEmeralds_));
+    Publish(price_, SalePricing::Price(*preset));
+    Publish(salePriceText_, look_ == Look::Normal ? QString() : SalePricing::Price(Offered()));
     Publish(saleDiscountText_, DiscountText());
 }
 

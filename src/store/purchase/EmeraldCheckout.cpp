@@ -2,11 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/Popups.h"
-#include "?AnalyticsInitializer"
-#include "?FeaturesState"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
-#include "?VillageProgress"
+#include "core/analytics/AnalyticsInitializer.h"
+#include "core/remote/FeaturesState.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
+#include "village/VillageProgress.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/NewIAPInitializer.h"
@@ -46,9 +46,10 @@ QString TopUpId(const PremiumStorePreset& pack) {
     return sales.IsSuperSaleActive() ? sales.GetSuperSaleStoreId() : sales.GetSaleStoreId();
 }
 
-void ReportPayment(const QString& id, const QString& reportedId, const QString& amount, const QVariant& price) {
+template <class Price> void ReportPayment(const QString& id, const QString& reportedId, Price price) {
+    const QString amount = ToText(price);
     AnalyticsInitializer::SendEvent("emeraldsItemPurchase", {{"itemId", id}, {"amount", amount}});
-    AnalyticsInitializer::SendEvent("emeraldsBalanceUpdate", {{"source", "purchase"}, {"amount", "-" + amount}, {"balance", ToText(Balance())}});
+    AnalyticsInitializer::SendEvent("emeraldsBalanceUpdate", {{"source", "purchase"}, {"amount", "-" + amount}, {"balance", Balance()}});
     SkyconfInitializer::LogEvent("Premium_Buy", {{"ID", reportedId}, {"Type", "Emerald"}, {"EmPrice", price}});
 }
 
@@ -162,7 +163,7 @@ void EmeraldCheckout::CompleteBricks(const PremiumStorePreset& offer) {
     ProductGrants::AddBricks(offer.ItemCount());
     PurchasePopups::ShowPurchasedPopup(offer);
     UserProgress::Current()->OnItemPurchased(offer.id, true);
-    ReportPayment(offer.id, IAPProductId::building_blocks, ToText(offer.PriceRU), offer.PriceRU);
+    ReportPayment(offer.id, IAPProductId::building_blocks, offer.PriceRU);
 }
 
 void EmeraldCheckout::CompleteProduct(const PremiumStorePreset& preset, int price) {
@@ -170,7 +171,7 @@ void EmeraldCheckout::CompleteProduct(const PremiumStorePreset& preset, int pric
     Pay(price);
     ProductGrants::GrantPaidInEmeralds(preset);
     Celebrate(preset, price);
-    ReportPayment(preset.id, ReportedId(preset.id), ToText(price), price);
+    ReportPayment(preset.id, ReportedId(preset.id), price);
     store_.RefreshUI();
 }
 

@@ -4,7 +4,7 @@
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 
-void IslandBuyHelper::Start() {
+void IslandBuyHelper::Awake() {
     const PremiumStorePreset& island = *PremiumShopUtils::Instance()->GetPresetById(id);
     Present(island);
     Describe(island);
@@ -12,11 +12,10 @@ void IslandBuyHelper::Start() {
 }
 
 void IslandBuyHelper::OnClick() {
-    StoreFeedback::PlayClick();
     PremiumStoreInitializer::Instance()->OnEmeraldsPremiumPurchase(id, 0);
 }
 
 void IslandBuyHelper::OnPurchased(const QString& boughtId) {
     if (boughtId == id)
-        Window()->Hide();
+        Hide();
 }

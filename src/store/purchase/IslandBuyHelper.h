@@ -14,6 +14,6 @@ public:
     QString id;
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnPurchased(const QString& boughtId) override;
 };

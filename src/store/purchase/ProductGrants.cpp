@@ -1,13 +1,14 @@
 #include "store/purchase/ProductGrants.h"
 
-#include "?EnergyController"
-#include "?EnergyState"
-#include "?GameController"
-#include "?Item"
-#include "?MineController"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
-#include "?VillageProgress"
+#include "field/energy/EnergyController.h"
+#include "field/energy/EnergyState.h"
+#include "field/GameController.h"
+#include "items/model/Item.h"
+#include "field/ChestBridge.h"
+#include "field/mine/MineController.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
+#include "village/VillageProgress.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/OffersState.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-void Record(const QString& id, bool consumable = false) {
+void RecordPurchase(const QString& id, bool consumable = false) {
     UserProgress::Current()->OnItemPurchased(id, consumable);
 }
 
@@ -25,8 +26,8 @@ void AddItems(const PremiumStorePreset& preset) {
 }
 
 void UnlockWorkshop(const QString& id, const QString& button) {
-    Record(id);
-    if (!UserProgress::Current()->unlockedButtons.contains(button))
+    RecordPurchase(id);
+    if (!UserProgress::Current()->IsButtonUnlocked(button))
         UserProgress::Current()->OnButtonUnlock(button);
 }
 
@@ -81,9 +82,9 @@ void ProductGrants::GrantPaidInEmeralds(const PremiumStorePreset& preset) {
         AddItems(preset);
     }
     if (preset.off_ads)
-        Record(IAPProductId::off_ads);
+        RecordPurchase(IAPProductId::off_ads);
     EndSaleOf(id);
-    Record(id);
+    RecordPurchase(id);
 }
 
 void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
@@ -96,7 +97,7 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
         DragonslayerSaleController::Instance()->GrabChest();
     }
     if (preset.off_ads)
-        Record(IAPProductId::off_ads);
+        RecordPurchase(IAPProductId::off_ads);
 
     if (id == IAPProductId::energy_main_subscription || id == IAPProductId::energy_alt_subscription)
         Subscribe();
@@ -104,20 +105,18 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
         return;
     if (preset.IsEmeraldPack()) {
         AddEmeralds(preset.emeralds);
-        Record(id, true);
+        RecordPurchase(id, true);
     } else {
-        Record(id);
+        RecordPurchase(id);
         AddItems(preset);
     }
 }
 
 void ProductGrants::GrantSkinChest() {
-    SkinsProgress::Instance()->OnSkinChestReceived();
-    SkinChestController::Instance()->GrabChest();
 }
 
 void ProductGrants::AddToChest(ItemSO* item, int count) {
-    GameController::Instance()->AddItemToInventory(Item(item), count);
+    GameController::Instance()->Chest().AddItemToInventory(Item(item), count);
 }
 
 void ProductGrants::AddBricks(int count) {
@@ -132,5 +131,5 @@ void ProductGrants::AddEmeralds(int count) {
 
 void ProductGrants::SaveAll() {
     GameController::Instance()->SaveGame();
-    UserProgress::Current()->Save();
+    UserProgress::Current()->Save(GameSaveReason::FORCE);
 }

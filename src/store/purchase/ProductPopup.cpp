@@ -2,16 +2,11 @@
 
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "?ItemSO"
-#include "?TextUtils"
-#include "?UserProgress"
+#include "items/model/ItemSO.h"
+#include "core/text/TextUtils.h"
+#include "core/progress/UserProgress.h"
 #include "store/catalogue/IAPProductId.h"
-#include "store/front/StoreFeedback.h"
-
-void ProductPopup::Hide() {
-    StoreFeedback::PlayClick();
-    Window()->Hide();
-}
+#include "store/sales/SalePricing.h"
 
 void ProductPopup::OnEnable() {
     UserProgress::OnNewItemPurchased.Add(this, [this](const QString& id) {
@@ -35,6 +30,13 @@ void ProductPopup::Present(const PremiumStorePreset& preset) {
         contents.append(QVariantMap{{"icon", entry.Item->itemSprite}, {"count", entry.Count}});
     // A single item is its own picture.
     Publish(contents_, preset.ItemCount() > 1 ? contents : QVariantList());
+}
+
+void ProductPopup::PresentSale(const PremiumStorePreset& variant) {
+    Present(variant);
+    Publish(price_, SalePricing::Price(variant));
+    Publish(oldPrice_, SalePricing::OldPrice(variant));
+    Publish(discount_, SalePricing::Discount(variant));
 }
 
 void ProductPopup::Describe(const PremiumStorePreset& preset) {

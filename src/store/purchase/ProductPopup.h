@@ -30,8 +30,7 @@ public:
     }
 
     Popup* Window() const { return Scene::FindAbove<Popup>(Object()); }
-    // With the click sound.
-    Q_INVOKABLE void Hide();
+    Q_INVOKABLE void Hide() { Window()->Hide(); }
 
 protected:
     static constexpr double kArmingTime = 0.5;
@@ -43,6 +42,8 @@ protected:
 
     // Title, icon and contents; for the offer of bricks also their amount.
     void Present(const PremiumStorePreset& preset);
+    // The same for a discounted variant, with both its prices.
+    void PresentSale(const PremiumStorePreset& variant);
     void Describe(const PremiumStorePreset& preset);
     void ShowAndArmAfter(double seconds);
 

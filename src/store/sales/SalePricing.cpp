@@ -1,7 +1,7 @@
 #include "store/sales/SalePricing.h"
 
 #include "engine/Log.h"
-#include "?TextUtils"
+#include "core/text/TextUtils.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"
 

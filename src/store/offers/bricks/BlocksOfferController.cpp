@@ -1,8 +1,8 @@
 #include "store/offers/bricks/BlocksOfferController.h"
 
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
 #include "store/offers/bricks/BlocksOfferPopups.h"
 #include "tutorials/WalkthroughFlags.h"
 

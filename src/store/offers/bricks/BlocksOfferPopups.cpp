@@ -1,8 +1,8 @@
 #include "store/offers/bricks/BlocksOfferPopups.h"
 
-#include "?RandomUtils"
-#include "?SkyconfInitializer"
-#include "?TextUtils"
+#include "core/random/RandomUtils.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/text/TextUtils.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "?TextUtils"
+#include "core/text/TextUtils.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"

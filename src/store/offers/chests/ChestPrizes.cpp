@@ -1,6 +1,6 @@
 #include "store/offers/chests/ChestPrizes.h"
 
-#include "?SkyconfInitializer"
+#include "core/remote/SkyconfInitializer.h"
 #include "store/catalogue/IAPProductId.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?RoulettePrizes"
+#include "core/roulette/RoulettePrizes.h"
 
 namespace ChestPrizes {
 

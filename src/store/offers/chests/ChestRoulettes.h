@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?RouletteController"
+#include "core/roulette/RouletteController.h"
 #include "store/purchase/ProductPopup.h"
 
 // Pays a chest that has been bought: spins the reel as its popup opens, and hands the prize over when it stops.

@@ -1,10 +1,10 @@
 #include "store/offers/rewards/DoubleRewardController.h"
 
-#include "?AdwellController"
-#include "?MergeController"
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
+#include "core/ads/AdwellController.h"
+#include "field/ladder/MergeController.h"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
 #include "store/offers/rewards/DoubleRewardPopup.h"
 
 DoubleRewardController::DoubleRewardController() : _startLvl(SkyconfInitializer::GetIntValue(RemoteConfigKeys::TASK_X2_BLOCK)) {}

@@ -2,13 +2,13 @@
 
 #include "engine/Clock.h"
 #include "engine/Localization.h"
-#include "?AdwellController"
-#include "?CounterText"
-#include "?GameController"
-#include "?MergeController"
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
+#include "core/ads/AdwellController.h"
+#include "core/text/CounterText.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include "engine/Log.h"
 #include "engine/Run.h"
 #include "engine/Stage.h"
-#include "?GameController"
-#include "?SkyconfInitializer"
-#include "?UserProgress"
+#include "field/GameController.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "core/progress/UserProgress.h"
+#include "core/remote/RemoteConfigKeys.h"
+#include "engine/Popups.h"
 #include "store/offers/boosters/BoosterOfferController.h"
 #include "store/offers/bricks/BlocksOfferController.h"
 #include "store/offers/chests/ChestOffers.h"
@@ -60,11 +62,11 @@ void GlobalOffersController::OnEnable() {
 }
 
 void GlobalOffersController::Start() {
-    schedule_._globalMinInterval = RC_FLOAT("offer_min_interval");
-    _globalInactivityInterval = RC_FLOAT("offers_inactivity_interval");
+    schedule_._globalMinInterval = SkyconfInitializer::GetFloatValue(RemoteConfigKeys::OFFER_MIN_INTERVAL);
+    _globalInactivityInterval = SkyconfInitializer::GetFloatValue(RemoteConfigKeys::OFFER_INACTIVITY_INTERVAL);
     Log::Info("_globalMinInterval={0}", schedule_._globalMinInterval);
     Log::Info("_globalInactivityInterval={0}", _globalInactivityInterval);
-    schedule_.UpdateOffers(RC_STRING("offers_params"));
+    schedule_.UpdateOffers(SkyconfInitializer::GetStringValue(RemoteConfigKeys::OFFER_PARAMS));
     triggers_.SubscribeToEvents();
 }
 
@@ -109,9 +111,9 @@ bool GlobalOffersController::IsOnScreen(OfferScreen screen) const {
     case OfferScreen::Tasks:
         return Popups::IsVisible(tasksPopup);
     case OfferScreen::Main:
-        return GameController::Instance()->CurrentScreen() == GameScreen::Main;
+        return GameController::Instance()->CurrentScreen() == CurrentScreen::Main;
     case OfferScreen::Village:
-        return GameController::Instance()->CurrentScreen() == GameScreen::Village;
+        return GameController::Instance()->CurrentScreen() == CurrentScreen::Village;
     }
     return false;
 }

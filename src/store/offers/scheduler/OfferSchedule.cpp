@@ -2,7 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "?UserProgress"
+#include "core/progress/UserProgress.h"
 #include "store/offers/OffersState.h"
 
 struct OfferSchedule::OfferEntry {

@@ -1,7 +1,7 @@
 #include "store/offers/stations/StationOffers.h"
 
-#include "?RemoteConfigKeys"
-#include "?SkyconfInitializer"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/offers/OffersState.h"

@@ -1,6 +1,6 @@
 #include "store/offers/supersale/SuperSaleOfferPopup.h"
 
-#include "?SkyconfInitializer"
+#include "core/remote/SkyconfInitializer.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 #include "store/sales/SaleController.h"

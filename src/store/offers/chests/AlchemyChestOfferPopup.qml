@@ -1,0 +1,6 @@
+import QtQuick
+import Delvewick.Store
+
+ChestOfferSheet {
+    productId: "alchemy_chest"
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Delvewick.Engine
+import Delvewick.Ui
+import Delvewick.Store
+
+WelcomeBackSheet {
+    id: popup
+
+    offer: GameReturnPopup1 {}
+
+    GameButton {
+        objectName: "DoubleButton"
+        width: 520
+        color: Style.emerald
+        video: true
+        text: Loc.Text("Offers.Double")
+        onClicked: popup.offer.OnDoubleClick()
+    }
+}

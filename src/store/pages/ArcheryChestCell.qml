@@ -1,0 +1,9 @@
+import QtQuick
+import Delvewick.Store
+
+StoreCell {
+    width: parent ? parent.width : 0
+    wide: true
+    cell: ArcheryChestItem { id: chest }
+    timerText: chest.timerText
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Delvewick.Store
+
+StoreCell {
+    width: parent ? parent.width : 0
+    wide: true
+    cell: PremiumStoreItem {}
+}
