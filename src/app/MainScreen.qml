@@ -6,6 +6,7 @@ import Delvewick.Core
 import Delvewick.Field
 import Delvewick.Village
 import Delvewick.Items
+import Delvewick.Store
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -40,6 +41,7 @@ Item {
     // Collections and skins.
 
     // The store, sales and offers.
+    StoreSystems { id: store }
 
     // The field itself wakes last, since loading it calls on all of the above.
     FieldSystems {
@@ -92,13 +94,12 @@ Item {
 
             BricksCounter { width: 280 }
 
-            // Emeralds.
-            Item {
-                id: emeraldsPlace
-
+            SinkingButton {
+                objectName: "EmeraldsShopButton"
                 width: 290
                 height: Style.touch
 
+                InitEmeraldsShopListener {}
                 Counter {
                     objectName: "Emeralds"
                     anchors.centerIn: parent
@@ -163,6 +164,8 @@ Item {
             x: Loc.rightToLeft ? Style.gap : parent.width - width - Style.gap
             y: errands.y
             height: errands.height
+
+            SaleBadge { sales: store.sales; onClicked: store.openSale() }
         }
 
         // Under the thumb. Like the field, it is never mirrored.
@@ -206,10 +209,14 @@ Item {
                 onClicked: Popups.Show("InventoryPopup")
             }
 
-            // The block shop.
-            Item {
+            IconButton {
                 id: shopPlace
 
+                objectName: "StoreButton"
+                icon: "icons/shop"
+                text: Loc.Text("StorePopup.Button")
+                alert: store.blockShop.shop.alertIcon
+                onClicked: store.blockShop.Show()
                 anchors { right: parent.right; bottom: chestButton.bottom; rightMargin: Style.margin }
                 width: 190
                 height: 190

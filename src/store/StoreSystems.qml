@@ -47,6 +47,4 @@ Item {
 
     PremiumStorePopupNew {}
     BlockShopPopup { id: blockShop }
-    IslandOfferPopup { productId: "gc_island" }
-    IslandOfferPopup { productId: "tre_island" }
 }

@@ -11,7 +11,7 @@ void PlaySfx::OnEnable() {
 }
 
 void PlaySfx::Play() {
-    if (!SfxButton::IsOn())
+    if (!IsEnabled() || !SfxButton::IsOn())
         return;
     const QString drawn = DrawClip();
     Audio::Play(drawn, source ? source->Volume() : 1, DrawPitch());

@@ -1,5 +1,6 @@
 #include "store/dragonslayer/DragonSlayerChest.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "field/GameController.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -25,12 +26,12 @@ void DragonSlayerChest::OnOpen() {
         return;
     fade_.Stop();
     fade_ = StartRoutine(FadeOut());
-    windowAudioSource->Play();
+    GameController::Instance()->windowAudioSource->Play();
 }
 
 void DragonSlayerChest::OnClose() {
     fade_.Stop();
-    windowAudioSource->Stop();
+    GameController::Instance()->windowAudioSource->Stop();
     if (IsQuarryHeard())
         fade_ = StartRoutine(FadeIn());
     const bool inStore = UserProgress::Current()->ActiveSale() == DragonslayerSaleController::SaleId;
@@ -38,6 +39,7 @@ void DragonSlayerChest::OnClose() {
 }
 
 Routine DragonSlayerChest::FadeOut() {
+    AudioSource* mainAudioSource = GameController::Instance()->mainAudioSource;
     while (mainAudioSource->Volume() >= kAsGoodAsSilent) {
         mainAudioSource->SetVolume(mainAudioSource->Volume() - static_cast<float>(Clock::DeltaTime() / kFadeOutTime));
         co_await NextFrame();
@@ -47,6 +49,7 @@ Routine DragonSlayerChest::FadeOut() {
 }
 
 Routine DragonSlayerChest::FadeIn() {
+    AudioSource* mainAudioSource = GameController::Instance()->mainAudioSource;
     mainAudioSource->SetVolume(0);
     mainAudioSource->UnPause();
     if (!mainAudioSource->IsPlaying())

@@ -73,7 +73,7 @@ bool DragonslayerSaleController::IsFightAhead() const {
     return !IsExpired() && !IsInStore() && !chest_;
 }
 
-void DragonslayerSaleController::CheckSpawnTrigger(bool value) {
+void DragonslayerSaleController::CheckSpawnTrigger(bool value, int /*level*/) {
     if (!value || !IsAvailableToSpawn() || !IsFightAhead())
         return;
     needToSpawn = true;

@@ -41,7 +41,7 @@ private:
     bool IsAvailableToSpawn() const;
     // Neither over, nor past the fight.
     bool IsFightAhead() const;
-    void CheckSpawnTrigger(bool value);
+    void CheckSpawnTrigger(bool value, int level);
     void CheckSpawnCounter();
     void SpawnMonster();
     void OnMonsterKilled(const MonsterPreset* monster);

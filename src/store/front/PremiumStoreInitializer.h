@@ -16,7 +16,7 @@ public:
 
     void OpenStore(int page) override { Store().OpenStore(page); }
     void OnPurchaseClosed() override { Store().OnPurchaseClosed(); }
-    void OpenSale() override { Store().OpenSale(); }
+    Q_INVOKABLE void OpenSale() override { Store().OpenSale(); }
     void OpenItem(const QString& item, bool scrollTo, bool openBuy) override {
         Store().OpenItem(item, scrollTo, openBuy);
     }

@@ -4,7 +4,8 @@
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 
-void IslandBuyHelper::Awake() {
+void IslandBuyHelper::OnEnable() {
+    ProductPopup::OnEnable();
     const PremiumStorePreset& island = *PremiumShopUtils::Instance()->GetPresetById(id);
     Present(island);
     Describe(island);

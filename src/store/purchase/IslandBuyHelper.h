@@ -14,6 +14,6 @@ public:
     QString id;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void OnPurchased(const QString& boughtId) override;
 };

@@ -2,15 +2,14 @@ import QtQuick
 import Delvewick.Ui
 import Delvewick.Store
 
-// Sells an island. The village opens it by the island's id.
+// Sells an island. The village names it before showing this.
 ProductSheet {
-    property alias productId: island.productId
+    property alias island: helper.productId
 
-    objectName: productId
-    product: island
+    product: helper
     accent: Style.sky
 
-    IslandBuyHelper { id: island }
+    IslandBuyHelper { id: helper }
 
-    PriceRow { product: island; onClicked: island.OnClick() }
+    PriceRow { product: helper; onClicked: helper.OnClick() }
 }
