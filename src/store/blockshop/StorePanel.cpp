@@ -1,10 +1,10 @@
 #include "store/blockshop/StorePanel.h"
 
+#include "core/ads/AdwellController.h"
 #include "engine/Localization.h"
 #include "engine/Random.h"
-#include "core/ads/AdwellController.h"
-#include "items/model/ItemSO.h"
 #include "field/ladder/MergeController.h"
+#include "items/model/ItemSO.h"
 #include "store/front/StoreFeedback.h"
 
 namespace {
@@ -69,16 +69,19 @@ void StorePanel::UpdateReward() {
 
 int StorePanel::GenerateRewardBlock() {
     // The lowest and the highest gift by the best rung; beyond the table, one of the five rungs below the best.
-    constexpr std::array<std::pair<int, int>, 11> kEarlyGifts{{{1, 3}, {1, 1}, {1, 2}, {1, 3}, {1, 3}, {2, 4}, {2, 5}, {3, 6}, {4, 6}, {4, 7}, {4, 8}}};
+    constexpr std::array<std::pair<int, int>, 11> kEarlyGifts{
+        {{1, 3}, {1, 1}, {1, 2}, {1, 3}, {1, 3}, {2, 4}, {2, 5}, {3, 6}, {4, 6}, {4, 7}, {4, 8}}};
     constexpr int kLateChoices = 5;
     const int best = std::max(0, MergeController::Instance()->MaxOpenLevel());
-    const auto [lowest, highest] = best < std::ssize(kEarlyGifts) ? kEarlyGifts[best] : std::pair(best - kLateChoices, best - 1);
+    const auto [lowest, highest] =
+        best < std::ssize(kEarlyGifts) ? kEarlyGifts[best] : std::pair(best - kLateChoices, best - 1);
     return Random::Int(lowest, highest + 1);
 }
 
 void StorePanel::OnWatchAdsClick() {
     if (StoreFeedback::RequireFieldSpace())
-        AdwellController::Instance()->ShowRewardedAd(this, [this] { OnAdsDidFinish(); }, "StoreBlock");
+        AdwellController::Instance()->ShowRewardedAd(
+            this, [this] { OnAdsDidFinish(); }, "StoreBlock");
 }
 
 void StorePanel::OnAdsDidFinish() {

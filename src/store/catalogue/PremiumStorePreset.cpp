@@ -1,7 +1,7 @@
 #include "store/catalogue/PremiumStorePreset.h"
 
-#include "items/model/ItemSO.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "items/model/ItemSO.h"
 
 void PremiumStorePresetItem::Members(Record& record) {
     record("Count", Count);

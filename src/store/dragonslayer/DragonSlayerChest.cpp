@@ -1,10 +1,10 @@
 #include "store/dragonslayer/DragonSlayerChest.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/remote/SkyconfInitializer.h"
 #include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "field/GameController.h"
-#include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 
 namespace {
@@ -35,7 +35,8 @@ void DragonSlayerChest::OnClose() {
     if (IsQuarryHeard())
         fade_ = StartRoutine(FadeIn());
     const bool inStore = UserProgress::Current()->ActiveSale() == DragonslayerSaleController::SaleId;
-    SkyconfInitializer::LogEvent("Dragon_Chest_Interact", {{"Placement", inStore ? "Corner" : "Field"}, {"Action", "Watch"}});
+    SkyconfInitializer::LogEvent("Dragon_Chest_Interact",
+                                 {{"Placement", inStore ? "Corner" : "Field"}, {"Action", "Watch"}});
 }
 
 Routine DragonSlayerChest::FadeOut() {

@@ -1,18 +1,18 @@
 #include "store/dragonslayer/DragonslayerSaleController.h"
 
-#include "engine/Log.h"
 #include "core/analytics/AnalyticsInitializer.h"
-#include "field/grid/BlockSpawner.h"
-#include "field/blocks/BrickController.h"
-#include "field/grid/FieldGrid.h"
+#include "core/progress/UserProgress.h"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "engine/Log.h"
 #include "field/GameController.h"
+#include "field/blocks/BrickController.h"
+#include "field/grid/BlockSpawner.h"
+#include "field/grid/FieldGrid.h"
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonsterFight.h"
 #include "field/monsters/MonsterPreset.h"
 #include "field/monsters/MonstersController.h"
-#include "core/remote/RemoteConfigKeys.h"
-#include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonSlayerChest.h"
 #include "store/front/PremiumStoreInitializer.h"
@@ -96,7 +96,8 @@ void DragonslayerSaleController::CheckSpawnCounter() {
 }
 
 void DragonslayerSaleController::Update() {
-    if (needToSpawnMonster && MergeController::Instance()->FreeSpace && !MonsterFight::Instance()->HasMonster() && !IsExpired()) {
+    if (needToSpawnMonster && MergeController::Instance()->FreeSpace && !MonsterFight::Instance()->HasMonster() &&
+        !IsExpired()) {
         Log::Info("spawning monster");
         SpawnMonster();
     }

@@ -1,13 +1,13 @@
 #include "store/front/NewIAPInitializer.h"
 
-#include "engine/Popups.h"
 #include "core/analytics/AnalyticsInitializer.h"
-#include "core/remote/FeaturesState.h"
 #include "core/progress/UserProgress.h"
-#include "field/ladder/MergeController.h"
+#include "core/remote/FeaturesState.h"
+#include "engine/Popups.h"
 #include "field/chests/MysteryChestController.h"
-#include "services/store/StorePriceService.h"
+#include "field/ladder/MergeController.h"
 #include "services/Services.h"
+#include "services/store/StorePriceService.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
@@ -75,7 +75,8 @@ void NewIAPInitializer::OpenSale() {
     const SaleController& sales = *SaleController::Instance();
     if (sales.CurrentSale()->Id == DragonslayerSaleController::SaleId)
         return DragonslayerSaleController::Instance()->ShowSalePopup();
-    OpenStore(NewPremiumStoreController::PageOf(sales.CurrentStoreItem()->IsEmeraldPack() ? ShopTab::EMERALDS : ShopTab::EQIPMENT));
+    OpenStore(NewPremiumStoreController::PageOf(sales.CurrentStoreItem()->IsEmeraldPack() ? ShopTab::EMERALDS
+                                                                                          : ShopTab::EQIPMENT));
 }
 
 void NewIAPInitializer::OpenItem(const QString& item, bool scrollTo, bool openBuy) {
@@ -157,7 +158,8 @@ void NewIAPInitializer::GrantMysteryChest() {
 }
 
 void NewIAPInitializer::AddItem(PremiumStoreItem* cell, const PremiumStorePreset* preset) {
-    cell->SetPresets(preset, VariantOf(*preset, &PremiumStorePreset::sale), VariantOf(*preset, &PremiumStorePreset::superSale));
+    cell->SetPresets(preset, VariantOf(*preset, &PremiumStorePreset::sale),
+                     VariantOf(*preset, &PremiumStorePreset::superSale));
     cell->OnPremiumInfoClick.Add(this, &NewIAPInitializer::OnPremiumInfoClick);
     if (preset->IsPaidInEmeralds()) {
         cell->OnPremiumPurchase.Add(this, [this](const QString& id) { OnEmeraldsPremiumPurchase(id, 0); });

@@ -28,7 +28,9 @@ public:
 
     void OnPremiumPurchase(const QString& id) override;
     void OnEmeraldsPremiumPurchase(const QString& id, float discount) override { checkout_.Request(id, discount); }
-    void OnBricksOfferPurchase(PremiumStorePreset* preset, EmeraldsBuyMode mode) override { checkout_.RequestBricks(preset, mode); }
+    void OnBricksOfferPurchase(PremiumStorePreset* preset, EmeraldsBuyMode mode) override {
+        checkout_.RequestBricks(preset, mode);
+    }
     void BuyEnergy(const QString& id) override { checkout_.BuyEnergy(id); }
     void ProcessEmeraldsPurchase() override { checkout_.Complete(); }
     void OnPurchaseClosed() override { checkout_.Clear(); }

@@ -1,14 +1,14 @@
 #include "store/front/StoreFeedback.h"
 
-#include "field/FieldSounds.h"
-#include "core/settings/PlaySfx.h"
-#include "field/ChestBridge.h"
 #include "core/progress/UserProgress.h"
-#include "store/catalogue/PremiumStorePreset.h"
+#include "core/settings/PlaySfx.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
+#include "field/ChestBridge.h"
+#include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
+#include "store/catalogue/PremiumStorePreset.h"
 
 void StoreFeedback::Refuse(const QString& key) {
     constexpr double kSoundDelay = 0.2;

@@ -23,5 +23,7 @@ protected:
     ~IGlobalOffer() = default;
 
     // Whether `count` is a multiple of `frequency`. The only multiple of 0 is 0.
-    static bool IsMultiple(qint64 count, qint64 frequency) { return frequency == 0 ? count == 0 : count % frequency == 0; }
+    static bool IsMultiple(qint64 count, qint64 frequency) {
+        return frequency == 0 ? count == 0 : count % frequency == 0;
+    }
 };

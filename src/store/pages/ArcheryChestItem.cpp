@@ -1,9 +1,9 @@
 #include "store/pages/ArcheryChestItem.h"
 
-#include "engine/Clock.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
+#include "engine/Clock.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
 #include "store/offers/OffersState.h"
@@ -26,14 +26,16 @@ void ArcheryChestItem::Update() {
 }
 
 bool ArcheryChestItem::IsDiscountAvailable() const {
-    return permanentSale_ || (!OffersState::Instance()->ArcheryOfferBought() && Clock::UtcNow() < _discountExpirationDT);
+    return permanentSale_ ||
+           (!OffersState::Instance()->ArcheryOfferBought() && Clock::UtcNow() < _discountExpirationDT);
 }
 
 void ArcheryChestItem::UpdatePrice() {
     const int price = Preset()->EmeraldsCost();
     Publish(price_, ToText(price));
     Publish(salePriceText_, _isDiscountActive ? ToText(static_cast<float>(price) * DISCOUNT) : QString());
-    Publish(saleDiscountText_, _isDiscountActive ? TextUtils::GetPercentageValueWithMinus(static_cast<int>(DISCOUNT * 100)) : QString());
+    Publish(saleDiscountText_,
+            _isDiscountActive ? TextUtils::GetPercentageValueWithMinus(static_cast<int>(DISCOUNT * 100)) : QString());
 }
 
 void ArcheryChestItem::OnBuyClick() {

@@ -1,9 +1,9 @@
 #include "store/pages/NewPremiumStoreController.h"
 
-#include "engine/Display.h"
-#include "engine/Popup.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/Display.h"
+#include "engine/Popup.h"
 #include "store/front/NewIAPInitializer.h"
 #include "store/pages/PremiumStoreItem.h"
 #include "store/sales/SaleController.h"
@@ -91,7 +91,8 @@ void NewPremiumStoreController::Close() {
 }
 
 PremiumStoreItem* NewPremiumStoreController::FindCell(const QString& id) const {
-    const auto found = std::ranges::find_if(items, [&](const PremiumStoreItem* cell) { return cell->Preset()->id == id; });
+    const auto found =
+        std::ranges::find_if(items, [&](const PremiumStoreItem* cell) { return cell->Preset()->id == id; });
     return found != items.end() ? *found : nullptr;
 }
 

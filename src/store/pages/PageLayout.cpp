@@ -1,8 +1,8 @@
 #include "store/pages/PageLayout.h"
 
+#include "core/progress/UserProgress.h"
 #include "core/remote/FeaturesState.h"
 #include "field/ladder/MergeController.h"
-#include "core/progress/UserProgress.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/offers/OffersState.h"

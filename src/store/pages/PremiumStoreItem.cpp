@@ -1,12 +1,12 @@
 #include "store/pages/PremiumStoreItem.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/text/TextUtils.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "items/model/ItemSO.h"
 #include "field/ladder/MergeController.h"
-#include "core/text/TextUtils.h"
-#include "core/progress/UserProgress.h"
+#include "items/model/ItemSO.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
@@ -24,7 +24,8 @@ QString CountText(const PremiumStorePreset& product) {
 
 } // namespace
 
-void PremiumStoreItem::SetPresets(const PremiumStorePreset* regular, const PremiumStorePreset* onSale, const PremiumStorePreset* onSuperSale) {
+void PremiumStoreItem::SetPresets(const PremiumStorePreset* regular, const PremiumStorePreset* onSale,
+                                  const PremiumStorePreset* onSuperSale) {
     preset = regular;
     salePreset = onSale;
     superSalePreset = onSuperSale;
@@ -82,7 +83,10 @@ void PremiumStoreItem::UpdatePreview(Look look) {
     Publish(icon_, Offered().Icon);
     Publish(name_, Localization::Translate(preset->LocalizationKey).toUpper());
     Publish(count_, CountText(*preset));
-    Publish(profitDiscountText_, preset->profit.isEmpty() ? QString() : TextUtils::GetTranslationForSale("PremiumStore.Profit", preset->profit).toUpper());
+    Publish(profitDiscountText_,
+            preset->profit.isEmpty()
+                ? QString()
+                : TextUtils::GetTranslationForSale("PremiumStore.Profit", preset->profit).toUpper());
     UpdatePrice();
 }
 
@@ -96,7 +100,8 @@ QString PremiumStoreItem::DiscountText() const {
     const SaleController& sales = *SaleController::Instance();
     if (look_ == Look::SuperSale)
         return sales.GetSuperSaleDiscount();
-    return look_ == Look::Sale ? TextUtils::GetTranslationForSale("PremiumStore.Sale", sales.GetSaleDiscount()) : QString();
+    return look_ == Look::Sale ? TextUtils::GetTranslationForSale("PremiumStore.Sale", sales.GetSaleDiscount())
+                               : QString();
 }
 
 const PremiumStorePreset& PremiumStoreItem::Offered() const {
@@ -111,7 +116,8 @@ int PremiumStoreItem::ColorScheme() {
 
 int PremiumStoreItem::SlotsNeeded(const PremiumStorePreset& product) {
     static const QStringList stacked{"TNT", "Diamond", "Iron Ingot", "Gold Ingot"};
-    const bool paysPrize = product.id == IAPProductId::alchemy_chest || product.id == IAPProductId::craftsman_chest || product.id == IAPProductId::archery_chest;
+    const bool paysPrize = product.id == IAPProductId::alchemy_chest || product.id == IAPProductId::craftsman_chest ||
+                           product.id == IAPProductId::archery_chest;
     int needed = paysPrize ? 1 : 0;
     for (const PremiumStorePresetItem& entry : product.Items) {
         if (entry.Item->name != "Building Blocks")
@@ -124,7 +130,8 @@ void PremiumStoreItem::OnBuyClick() {
     if (PremiumStoreInitializer::Instance()->ScrollingInProgress())
         return;
     const UserProgress& progress = *UserProgress::Current();
-    if ((preset->id == IAPProductId::off_ads || preset->id == IAPProductId::off_ads_90) && progress.ValuablePurchase()) {
+    if ((preset->id == IAPProductId::off_ads || preset->id == IAPProductId::off_ads_90) &&
+        progress.ValuablePurchase()) {
         StoreFeedback::Refuse("Notifications.AdsAlreadySwitchedOff");
     } else if (StoreFeedback::RequireUnowned(*preset) && StoreFeedback::RequireChestSlots(SlotsNeeded(*preset))) {
         OnPremiumPurchase.Raise(paidInEmeralds_ ? Offered().id : Offered().StoreId());

@@ -27,7 +27,8 @@ class PremiumStoreItem : public Behaviour {
 public:
     PremiumStoreItem() { SetEnabled(false); }
 
-    void SetPresets(const PremiumStorePreset* regular, const PremiumStorePreset* onSale, const PremiumStorePreset* onSuperSale);
+    void SetPresets(const PremiumStorePreset* regular, const PremiumStorePreset* onSale,
+                    const PremiumStorePreset* onSuperSale);
     const PremiumStorePreset* Preset() const { return preset; }
     static int SlotsNeeded(const PremiumStorePreset& product);
 

@@ -7,11 +7,13 @@
 #include "ui/ScrollBar.h"
 
 void InitEmeraldsShopListener::Start() {
-    Scene::FindAbove<Button>(Object())->onClick.Add(this, [] { PremiumStoreInitializer::Instance()->OpenEmeraldsTab(); });
+    Scene::FindAbove<Button>(Object())->onClick.Add(this,
+                                                    [] { PremiumStoreInitializer::Instance()->OpenEmeraldsTab(); });
 }
 
 void InitStandardShopListener::Start() {
-    Scene::FindAbove<Button>(Object())->onClick.Add(this, [] { PremiumStoreInitializer::Instance()->OpenItemTab(IAPProductId::building_blocks); });
+    Scene::FindAbove<Button>(Object())->onClick.Add(
+        this, [] { PremiumStoreInitializer::Instance()->OpenItemTab(IAPProductId::building_blocks); });
 }
 
 void SwitchPremiumShopTab::SwitchTab() {

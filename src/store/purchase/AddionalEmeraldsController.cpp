@@ -9,7 +9,8 @@ void AddionalEmeraldsController::Show(const PremiumStorePreset& pack, std::funct
     Present(pack);
     // The label lays out right-to-left text itself, so one order of words serves every language.
     const QString amount = Format(" <sprite=12><color=#00FF33>{0}</color>", pack.emeralds);
-    Publish(description_, Localization::Translate("PremiumStore.BuyWord") + amount + (Localization::IsRightToLeft() ? "؟" : "?"));
+    Publish(description_,
+            Localization::Translate("PremiumStore.BuyWord") + amount + (Localization::IsRightToLeft() ? "؟" : "?"));
     Window()->Show();
 }
 

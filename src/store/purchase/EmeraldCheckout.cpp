@@ -1,18 +1,18 @@
 #include "store/purchase/EmeraldCheckout.h"
 
-#include "engine/Log.h"
-#include "engine/Popups.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
-#include "village/VillageProgress.h"
+#include "engine/Log.h"
+#include "engine/Popups.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/NewIAPInitializer.h"
 #include "store/purchase/ProductGrants.h"
 #include "store/purchase/PurchasePopups.h"
 #include "store/sales/SaleController.h"
+#include "village/VillageProgress.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ QString TopUpId(const PremiumStorePreset& pack) {
 template <class Price> void ReportPayment(const QString& id, const QString& reportedId, Price price) {
     const QString amount = ToText(price);
     AnalyticsInitializer::SendEvent("emeraldsItemPurchase", {{"itemId", id}, {"amount", amount}});
-    AnalyticsInitializer::SendEvent("emeraldsBalanceUpdate", {{"source", "purchase"}, {"amount", "-" + amount}, {"balance", Balance()}});
+    AnalyticsInitializer::SendEvent("emeraldsBalanceUpdate",
+                                    {{"source", "purchase"}, {"amount", "-" + amount}, {"balance", Balance()}});
     SkyconfInitializer::LogEvent("Premium_Buy", {{"ID", reportedId}, {"Type", "Emerald"}, {"EmPrice", price}});
 }
 
@@ -152,7 +153,8 @@ void EmeraldCheckout::Complete() {
     const float discount = std::exchange(emeraldDiscountInProgress, 0);
     if (const PremiumStorePreset* offer = std::exchange(bricksOfferPurchaseInProgress, nullptr)) {
         CompleteBricks(*offer);
-    } else if (const auto* preset = PremiumShopUtils::Instance()->GetPresetById(std::exchange(emeraldPurchaseInProgress, {}))) {
+    } else if (const auto* preset =
+                   PremiumShopUtils::Instance()->GetPresetById(std::exchange(emeraldPurchaseInProgress, {}))) {
         CompleteProduct(*preset, preset->EmeraldsCost(discount));
     }
     ProductGrants::SaveAll();

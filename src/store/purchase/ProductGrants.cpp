@@ -1,18 +1,18 @@
 #include "store/purchase/ProductGrants.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
 #include "field/energy/EnergyController.h"
 #include "field/energy/EnergyState.h"
-#include "field/GameController.h"
-#include "items/model/Item.h"
-#include "field/ChestBridge.h"
 #include "field/mine/MineController.h"
-#include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
-#include "village/VillageProgress.h"
+#include "items/model/Item.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/OffersState.h"
 #include "store/sales/SaleController.h"
+#include "village/VillageProgress.h"
 
 namespace {
 
@@ -112,8 +112,7 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
     }
 }
 
-void ProductGrants::GrantSkinChest() {
-}
+void ProductGrants::GrantSkinChest() {}
 
 void ProductGrants::AddToChest(ItemSO* item, int count) {
     GameController::Instance()->Chest().AddItemToInventory(Item(item), count);

@@ -1,10 +1,10 @@
 #include "store/purchase/ProductPopup.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
 #include "items/model/ItemSO.h"
-#include "core/text/TextUtils.h"
-#include "core/progress/UserProgress.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/sales/SalePricing.h"
 

@@ -21,7 +21,8 @@ void PurchasePopups::ShowConfirmationPopup(const PremiumStorePreset& preset, flo
         popup->Show(preset, discount);
 }
 
-void PurchasePopups::ShowAdditionalEmeraldsPopup(const PremiumStorePreset& pack, std::function<void()> buyAdditionalEmeralds) {
+void PurchasePopups::ShowAdditionalEmeraldsPopup(const PremiumStorePreset& pack,
+                                                 std::function<void()> buyAdditionalEmeralds) {
     if (auto* popup = ProductPopup::Fetch<AddionalEmeraldsController>(addEmeraldsPopup))
         popup->Show(pack, std::move(buyAdditionalEmeralds));
 }

@@ -1,17 +1,17 @@
 #include "store/sales/SaleController.h"
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
 #include "core/ads/AdsSaleController.h"
 #include "core/ads/AdwellController.h"
 #include "core/analytics/AnalyticsInitializer.h"
-#include "field/GameController.h"
-#include "field/ladder/MergeController.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
-#include "core/progress/UserProgress.h"
+#include "engine/Clock.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Popups.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
@@ -42,7 +42,8 @@ void SaleController::StartUp() {
     _saleItemController->OnBuy.Add(this, &SaleController::OnPSBuyClick);
 
     const UserProgress& progress = *UserProgress::Current();
-    isAdsAvailable = !progress.IsItemPurchased(IAPProductId::off_ads_90) && !progress.IsItemPurchased(IAPProductId::off_ads) &&
+    isAdsAvailable = !progress.IsItemPurchased(IAPProductId::off_ads_90) &&
+                     !progress.IsItemPurchased(IAPProductId::off_ads) &&
                      !progress.IsSaleExpired(IAPProductId::off_ads_90) && !AreSuperSalesOffered();
     if (isAdsAvailable)
         AdwellController::OnInterstitialAdsFinished.Add(this, &SaleController::OnInterstitialAdsFinished);
@@ -177,7 +178,8 @@ void SaleController::ShowSaleTime(double seconds) {
     ShowTimer(text);
     if (dragonslayer)
         DragonslayerSaleController::Instance()->SetSaleTimer(text);
-    if (auto* adsPopup = qobject_cast<AdsSaleController*>(_adsSaleController); adsPopup && currentSale->Id == IAPProductId::off_ads_90)
+    if (auto* adsPopup = qobject_cast<AdsSaleController*>(_adsSaleController);
+        adsPopup && currentSale->Id == IAPProductId::off_ads_90)
         adsPopup->SetPopupExpirationTimer(text);
 }
 
@@ -215,7 +217,8 @@ void SaleController::OnMSLocalizationChanged() {
 void SaleController::OnPSLocalizationChanged() {
     if (!HasStarted())
         return;
-    IsSuperSaleActive() ? _saleItemController->ActivateSuperSale(currentSuperSale->Icon) : _saleItemController->ActivateSale(currentSale->Icon);
+    IsSuperSaleActive() ? _saleItemController->ActivateSuperSale(currentSuperSale->Icon)
+                        : _saleItemController->ActivateSale(currentSale->Icon);
     _saleItemController->SetTitle(Localization::Translate(CurrentStoreItem()->LocalizationKey).toUpper());
     const PremiumStorePreset& sold = Product(IsSuperSaleActive() ? currentSuperSale->Id : currentSale->Id);
     _saleItemController->SetPrice(SalePricing::Price(sold), sold.IsPaidInEmeralds(), SalePricing::Discount(sold));
@@ -237,7 +240,8 @@ void SaleController::OnPSBuyClick() {
     if (!StoreFeedback::RequireUnowned(entry))
         return;
     if (StoreFeedback::RequireChestSlots(entry.ItemCount()))
-        entry.IsPaidInEmeralds() ? store->OnEmeraldsPremiumPurchase(entry.id, 0) : store->OnPremiumPurchase(GetSaleStoreId());
+        entry.IsPaidInEmeralds() ? store->OnEmeraldsPremiumPurchase(entry.id, 0)
+                                 : store->OnPremiumPurchase(GetSaleStoreId());
     AnalyticsInitializer::SendEvent("saleTap", {{"name", entry.id}});
 }
 

@@ -1,7 +1,7 @@
 #include "store/sales/SalePricing.h"
 
-#include "engine/Log.h"
 #include "core/text/TextUtils.h"
+#include "engine/Log.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"
 
@@ -12,13 +12,15 @@ const PremiumStorePreset& Regular(const PremiumStorePreset& variant) {
 }
 
 double Amount(const PremiumStorePreset& product) {
-    return product.IsPaidInEmeralds() ? product.EmeraldsCost() : PremiumStoreInitializer::Instance()->GetDecimalPrice(product.StoreId());
+    return product.IsPaidInEmeralds() ? product.EmeraldsCost()
+                                      : PremiumStoreInitializer::Instance()->GetDecimalPrice(product.StoreId());
 }
 
 } // namespace
 
 QString SalePricing::Price(const PremiumStorePreset& product) {
-    return product.IsPaidInEmeralds() ? ToText(product.EmeraldsCost()) : PremiumStoreInitializer::Instance()->GetPrice(product.StoreId());
+    return product.IsPaidInEmeralds() ? ToText(product.EmeraldsCost())
+                                      : PremiumStoreInitializer::Instance()->GetPrice(product.StoreId());
 }
 
 QString SalePricing::OldPrice(const PremiumStorePreset& variant) {

@@ -1,13 +1,13 @@
 #include "store/offers/boosters/BoosterOfferController.h"
 
-#include "engine/Log.h"
 #include "core/ads/AdwellController.h"
 #include "core/analytics/AnalyticsInitializer.h"
-#include "field/boosts/BoostController.h"
-#include "field/ladder/MergeController.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
+#include "engine/Log.h"
+#include "field/boosts/BoostController.h"
+#include "field/ladder/MergeController.h"
 #include "store/offers/boosters/BoosterOfferPopup.h"
 #include "store/offers/scheduler/OfferPreset.h"
 
@@ -25,11 +25,15 @@ struct Booster {
 
 const Booster* FindBooster(const QString& offerId) {
     static const std::array<Booster, 3> boosters{{
-        {OfferId::ATTACK_BOOSTER, "AttackBooster", "UpBoostdamge.Description", "UpBooster.Button1", "icons/damage", &BoostController::OnDamageAdsDidFinish},
-        {OfferId::GOLD_BOOSTER, "GoldBooster", "UpBoostincome.Description", "UpBooster.Button1", "icons/income", &BoostController::OnIncomeAdsDidFinish},
-        {OfferId::MINE_BOOSTER, "MineBooster", "UpBoostblock.Description", "UpBooster.Button2", "icons/block_level", &BoostController::OnBlockAdsDidFinish},
+        {OfferId::ATTACK_BOOSTER, "AttackBooster", "UpBoostdamge.Description", "UpBooster.Button1", "icons/damage",
+         &BoostController::OnDamageAdsDidFinish},
+        {OfferId::GOLD_BOOSTER, "GoldBooster", "UpBoostincome.Description", "UpBooster.Button1", "icons/income",
+         &BoostController::OnIncomeAdsDidFinish},
+        {OfferId::MINE_BOOSTER, "MineBooster", "UpBoostblock.Description", "UpBooster.Button2", "icons/block_level",
+         &BoostController::OnBlockAdsDidFinish},
     }};
-    const auto found = std::ranges::find_if(boosters, [&](const Booster& booster) { return booster.offerId == offerId; });
+    const auto found =
+        std::ranges::find_if(boosters, [&](const Booster& booster) { return booster.offerId == offerId; });
     return found != boosters.end() ? &*found : nullptr;
 }
 
@@ -40,7 +44,8 @@ void Report(const QString& type, const char* state) {
 } // namespace
 
 BoosterOfferController::BoosterOfferController()
-    : _startLvl(SkyconfInitializer::GetIntValue(RemoteConfigKeys::BOOSTER_POPUP_LVL)), _popupFreq(SkyconfInitializer::GetIntValue(RemoteConfigKeys::BOOSTER_POPUP_FREQ)) {}
+    : _startLvl(SkyconfInitializer::GetIntValue(RemoteConfigKeys::BOOSTER_POPUP_LVL)),
+      _popupFreq(SkyconfInitializer::GetIntValue(RemoteConfigKeys::BOOSTER_POPUP_FREQ)) {}
 
 bool BoosterOfferController::IsActive() const {
     return _startLvl != kSwitchedOffLevel;

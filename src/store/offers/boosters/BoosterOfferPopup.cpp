@@ -1,7 +1,7 @@
 #include "store/offers/boosters/BoosterOfferPopup.h"
 
-#include "engine/Localization.h"
 #include "core/text/TextUtils.h"
+#include "engine/Localization.h"
 
 void BoosterOfferPopup::Show(const Sprite& icon, const QString& descriptionKey, const QString& buttonKey) {
     constexpr double kMiningArmingTime = 1;

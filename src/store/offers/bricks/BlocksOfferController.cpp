@@ -1,8 +1,8 @@
 #include "store/offers/bricks/BlocksOfferController.h"
 
+#include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
 #include "store/offers/bricks/BlocksOfferPopups.h"
 #include "tutorials/WalkthroughFlags.h"
 
@@ -19,7 +19,8 @@ void ShowTiers(int totalBricks, const QString& name) {
 
 } // namespace
 
-BlocksOfferController::BlocksOfferController() : blocks_offer(SkyconfInitializer::GetByteValue(RemoteConfigKeys::BLOCKS_OFFER)) {
+BlocksOfferController::BlocksOfferController()
+    : blocks_offer(SkyconfInitializer::GetByteValue(RemoteConfigKeys::BLOCKS_OFFER)) {
     if (blocks_offer == kPack) {
         _offer1Mode = SkyconfInitializer::GetIntValue(RemoteConfigKeys::BLOCKS_OFFER1_MODE);
         _offer1Coef = SkyconfInitializer::GetDoubleValue(RemoteConfigKeys::BLOCKS_OFFER1_COEF);

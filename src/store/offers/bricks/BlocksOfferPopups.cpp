@@ -52,7 +52,8 @@ void BlocksOfferPopup::Close(const char* state) {
 }
 
 void BlocksOfferPopup::Report(const char* state) const {
-    SkyconfInitializer::LogEvent("Building_Blocks_Offer", {{"State", state}, {"Number", reportedNumber_}, {"Structure", buildingName}});
+    SkyconfInitializer::LogEvent("Building_Blocks_Offer",
+                                 {{"State", state}, {"Number", reportedNumber_}, {"Structure", buildingName}});
 }
 
 void BlocksOfferPopup1::Show(double coefficient, int mode, const QString& name) {
@@ -74,10 +75,12 @@ void BlocksOfferPopup1::Show(double coefficient, int mode, const QString& name) 
 }
 
 BlocksOfferPopup2::Tiers BlocksOfferPopup2::TiersFor(int totalBricks) {
-    const auto tier = [](int price, int bricks) { return BlockOffer{RandomUtils::RoundDown(price), RandomUtils::RoundDown(bricks)}; };
+    const auto tier = [](int price, int bricks) {
+        return BlockOffer{RandomUtils::RoundDown(price), RandomUtils::RoundDown(bricks)};
+    };
     const int half = totalBricks / 2;
-    return {tier(totalBricks, half), tier(Scaled(2 * totalBricks, 0.9F), totalBricks), tier(Scaled(3 * totalBricks, 0.8F), 3 * half),
-            tier(Scaled(4 * totalBricks, 0.7F), 2 * totalBricks)};
+    return {tier(totalBricks, half), tier(Scaled(2 * totalBricks, 0.9F), totalBricks),
+            tier(Scaled(3 * totalBricks, 0.8F), 3 * half), tier(Scaled(4 * totalBricks, 0.7F), 2 * totalBricks)};
 }
 
 void BlocksOfferPopup2::Show(int totalBricks, const QString& name) {

@@ -1,8 +1,8 @@
 #include "store/offers/chests/ArcheryChestOfferPopup.h"
 
+#include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
-#include "core/text/TextUtils.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"
@@ -55,7 +55,10 @@ void ArcheryChestOfferPopup::ListPrizes() {
             Publish(crossbowImage_, prize.WonSprite());
             Publish(crossbowChance_, chance);
         } else {
-            lesser.append(QVariantMap{{"prizeImage", prize.WonSprite()}, {"prizeCount", prize.Count}, {"prizeChance", chance}, {"color", ChanceColor(prize.Weight)}});
+            lesser.append(QVariantMap{{"prizeImage", prize.WonSprite()},
+                                      {"prizeCount", prize.Count},
+                                      {"prizeChance", chance},
+                                      {"color", ChanceColor(prize.Weight)}});
         }
     }
     Publish(prizes_, lesser);
@@ -64,7 +67,8 @@ void ArcheryChestOfferPopup::ListPrizes() {
 void ArcheryChestOfferPopup::OnBuyButtonClick() {
     if (!StoreFeedback::RequireChestSlots(1))
         return;
-    PremiumStoreInitializer::Instance()->OnEmeraldsPremiumPurchase(IAPProductId::archery_chest, ArcheryChestItem::DISCOUNT);
+    PremiumStoreInitializer::Instance()->OnEmeraldsPremiumPurchase(IAPProductId::archery_chest,
+                                                                   ArcheryChestItem::DISCOUNT);
     Hide();
 }
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-const RoulettePrizesCollection& Weighted(const QString& path, int (SkyconfInitializer::*weightOf)(const QString&) const) {
+const RoulettePrizesCollection& Weighted(const QString& path,
+                                         int (SkyconfInitializer::*weightOf)(const QString&) const) {
     RoulettePrizesCollection& prizes = *Assets::Load<RoulettePrizesCollection>(path);
     for (RoulettePrizePreset& prize : prizes.objects)
         prize.Weight = std::invoke(weightOf, SkyconfInitializer::Instance(), prize.Id);

@@ -1,17 +1,17 @@
 #include "store/offers/chests/ChestRoulettes.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
 #include "field/GameController.h"
-#include "items/model/ItemSO.h"
 #include "field/stats/PlayerExperience.h"
-#include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
-#include "village/VillageProgress.h"
+#include "items/model/ItemSO.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/offers/OffersState.h"
 #include "store/offers/chests/ChestPrizes.h"
 #include "store/purchase/ProductGrants.h"
+#include "village/VillageProgress.h"
 
 void ChestRoulette::Start() {
     Present(*PremiumShopUtils::Instance()->GetPresetById(productId_));
@@ -51,9 +51,11 @@ void ChestRoulette::OnPrizeTake() {
 
 AlchemyChestController::AlchemyChestController() : ChestRoulette(IAPProductId::alchemy_chest, "Alchemy_Chest") {}
 
-CraftsmanChestRouletteController::CraftsmanChestRouletteController() : ChestRoulette(IAPProductId::craftsman_chest, "CraftsmanChest") {}
+CraftsmanChestRouletteController::CraftsmanChestRouletteController()
+    : ChestRoulette(IAPProductId::craftsman_chest, "CraftsmanChest") {}
 
-ArcheryChestRouletteController::ArcheryChestRouletteController() : ChestRoulette(IAPProductId::archery_chest, "Archery_Chest") {}
+ArcheryChestRouletteController::ArcheryChestRouletteController()
+    : ChestRoulette(IAPProductId::archery_chest, "Archery_Chest") {}
 
 void ArcheryChestRouletteController::Pay(const RoulettePrizePreset& prize) {
     const QString& name = prize.ItemSo->name;

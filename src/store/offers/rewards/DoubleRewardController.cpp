@@ -1,13 +1,14 @@
 #include "store/offers/rewards/DoubleRewardController.h"
 
 #include "core/ads/AdwellController.h"
-#include "field/ladder/MergeController.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
+#include "field/ladder/MergeController.h"
 #include "store/offers/rewards/DoubleRewardPopup.h"
 
-DoubleRewardController::DoubleRewardController() : _startLvl(SkyconfInitializer::GetIntValue(RemoteConfigKeys::TASK_X2_BLOCK)) {}
+DoubleRewardController::DoubleRewardController()
+    : _startLvl(SkyconfInitializer::GetIntValue(RemoteConfigKeys::TASK_X2_BLOCK)) {}
 
 bool DoubleRewardController::IsAvailable() const {
     return UserProgress::Current()->TutorialPassed() && MergeController::Instance()->MaxOpenLevel() >= _startLvl;
@@ -27,7 +28,8 @@ void DoubleRewardController::Hold(quint64 reward, Callback usual, Callback doubl
 
 void DoubleRewardController::RequestVideo() {
     AdwellController::OnRewardedAdAbandoned.Add(this, &DoubleRewardController::PayUsual);
-    if (!AdwellController::Instance()->ShowRewardedAd(this, [this] { Pay(DoubleRewardCallback); }, "TaskX2", {}, [this] { PayUsual(); }))
+    if (!AdwellController::Instance()->ShowRewardedAd(
+            this, [this] { Pay(DoubleRewardCallback); }, "TaskX2", {}, [this] { PayUsual(); }))
         PayUsual();
 }
 

@@ -1,8 +1,8 @@
 #include "store/offers/rewards/DoubleRewardPopup.h"
 
 #include "core/analytics/AnalyticsInitializer.h"
-#include "core/text/CounterText.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "core/text/CounterText.h"
 #include "store/offers/rewards/DoubleRewardController.h"
 
 namespace {

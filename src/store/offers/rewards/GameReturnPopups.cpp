@@ -1,7 +1,7 @@
 #include "store/offers/rewards/GameReturnPopups.h"
 
-#include "services/ads/AdvertisingService.h"
 #include "services/Services.h"
+#include "services/ads/AdvertisingService.h"
 
 void GameReturnPopup1::Show(const QString& text) {
     Publish(description_, text);

@@ -1,14 +1,14 @@
 #include "store/offers/rewards/WelcomeBackController.h"
 
-#include "engine/Clock.h"
-#include "engine/Localization.h"
 #include "core/ads/AdwellController.h"
-#include "core/text/CounterText.h"
-#include "field/GameController.h"
-#include "field/ladder/MergeController.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
+#include "core/text/CounterText.h"
+#include "engine/Clock.h"
+#include "engine/Localization.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
 
 namespace {
 
@@ -25,10 +25,12 @@ QString Highlighted(const QString& amount) {
 } // namespace
 
 WelcomeBackController::WelcomeBackController()
-    : _popupToShow(SkyconfInitializer::GetIntValue(RemoteConfigKeys::RV_RETURN_X2)), _returnInterval(SkyconfInitializer::GetIntValue(RemoteConfigKeys::RV_RETURN_INTERVAL)) {}
+    : _popupToShow(SkyconfInitializer::GetIntValue(RemoteConfigKeys::RV_RETURN_X2)),
+      _returnInterval(SkyconfInitializer::GetIntValue(RemoteConfigKeys::RV_RETURN_INTERVAL)) {}
 
 bool WelcomeBackController::IsAvailable() const {
-    return Clock::UtcNow() - MergeController::Instance()->LastExitTimer() >= _returnInterval && UserProgress::Current()->CoinsPerSecond() != 0;
+    return Clock::UtcNow() - MergeController::Instance()->LastExitTimer() >= _returnInterval &&
+           UserProgress::Current()->CoinsPerSecond() != 0;
 }
 
 void WelcomeBackController::Show(const QString& /*id*/, const Callback& callback, bool /*force*/) {
@@ -40,7 +42,8 @@ quint64 WelcomeBackController::RewardFor(quint64 coinsPerSecond, double minutesA
     const double minutes = std::clamp(minutesAway, 0.0, kMostMinutes);
     const double boosted = std::clamp(boostMinutesLeft, 0.0, minutes);
     const double perMinute = static_cast<double>(coinsPerSecond) * kSecondsPerMinute;
-    return static_cast<quint64>((minutes - boosted) * perMinute * kPlainShare + boosted * (2 * perMinute) * kBoostedShare);
+    return static_cast<quint64>((minutes - boosted) * perMinute * kPlainShare +
+                                boosted * (2 * perMinute) * kBoostedShare);
 }
 
 QString WelcomeBackController::RecalculateReward() {
@@ -48,9 +51,11 @@ QString WelcomeBackController::RecalculateReward() {
     const DateTime now = Clock::UtcNow();
     if (std::exchange(countedExit_, timers.LastExitTimer()) != timers.LastExitTimer())
         carriedOver_ = coinsToAdd;
-    coinsToAdd = carriedOver_ + RewardFor(UserProgress::Current()->CoinsPerSecond(), (now - countedExit_) / kSecondsPerMinute,
-                                          (timers.IncomeBoostExpirationTimer() - now) / kSecondsPerMinute);
-    return Format(Localization::Translate("WelcomeBackPopup.DoubleText"), Highlighted(CounterText::UpdateText(coinsToAdd)),
+    coinsToAdd =
+        carriedOver_ + RewardFor(UserProgress::Current()->CoinsPerSecond(), (now - countedExit_) / kSecondsPerMinute,
+                                 (timers.IncomeBoostExpirationTimer() - now) / kSecondsPerMinute);
+    return Format(Localization::Translate("WelcomeBackPopup.DoubleText"),
+                  Highlighted(CounterText::UpdateText(coinsToAdd)),
                   Highlighted(CounterText::UpdateText(2 * coinsToAdd).toUpper()));
 }
 
@@ -66,7 +71,8 @@ void WelcomeBackController::ShowPopup(const QString& description) {
 }
 
 void WelcomeBackController::OnBoostButtonClick() {
-    AdwellController::Instance()->ShowRewardedAd(this, [this] { OnAdsDidFinish(); }, "GameReturnBonus");
+    AdwellController::Instance()->ShowRewardedAd(
+        this, [this] { OnAdsDidFinish(); }, "GameReturnBonus");
 }
 
 void WelcomeBackController::OnAdsDidFinish() {
@@ -82,5 +88,6 @@ void WelcomeBackController::OnClose(bool doubled) {
     UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + coins);
     MergeController::Instance()->UpdateLastExitTimer(Clock::UtcNow());
     GameController::Instance()->SaveGame();
-    SkyconfInitializer::LogEvent("Game_Return_Popup", {{"Gold", static_cast<qint64>(coins)}, {"State", doubled ? "Yes" : "No"}});
+    SkyconfInitializer::LogEvent("Game_Return_Popup",
+                                 {{"Gold", static_cast<qint64>(coins)}, {"State", doubled ? "Yes" : "No"}});
 }

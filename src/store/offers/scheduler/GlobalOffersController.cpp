@@ -1,14 +1,14 @@
 #include "store/offers/scheduler/GlobalOffersController.h"
 
+#include "core/progress/UserProgress.h"
+#include "core/remote/RemoteConfigKeys.h"
+#include "core/remote/SkyconfInitializer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Popups.h"
 #include "engine/Run.h"
 #include "engine/Stage.h"
 #include "field/GameController.h"
-#include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
-#include "core/remote/RemoteConfigKeys.h"
-#include "engine/Popups.h"
 #include "store/offers/boosters/BoosterOfferController.h"
 #include "store/offers/bricks/BlocksOfferController.h"
 #include "store/offers/chests/ChestOffers.h"
@@ -24,8 +24,9 @@ constexpr double kPassPeriod = 0.5;
 constexpr float kDefaultSuperSaleSeconds = 7200;
 
 bool IsWalkthroughRunning() {
-    return !UserProgress::Current()->TutorialPassed() || VillageTutorialInProgress.Value() || CltblVillageTutorialInProgress.Value() ||
-           StoreTutorialInProgress.Value() || CollectionTutorialInProgress.Value();
+    return !UserProgress::Current()->TutorialPassed() || VillageTutorialInProgress.Value() ||
+           CltblVillageTutorialInProgress.Value() || StoreTutorialInProgress.Value() ||
+           CollectionTutorialInProgress.Value();
 }
 
 // These hold a payment, so they wait for nothing.
@@ -34,8 +35,9 @@ bool IsUrgent(const OfferPreset& offer) {
 }
 
 bool NeedsClearScreen(const OfferPreset& offer) {
-    return offer.id == OfferId::GOLD_BOOSTER || offer.id == OfferId::MINE_BOOSTER || offer.id == OfferId::ATTACK_BOOSTER ||
-           offer.id == OfferId::ARCHERY_CHEST || offer.type == OfferType::Supersale;
+    return offer.id == OfferId::GOLD_BOOSTER || offer.id == OfferId::MINE_BOOSTER ||
+           offer.id == OfferId::ATTACK_BOOSTER || offer.id == OfferId::ARCHERY_CHEST ||
+           offer.type == OfferType::Supersale;
 }
 
 template <class T> void FindOn(QQuickItem* object, T*& offer) {

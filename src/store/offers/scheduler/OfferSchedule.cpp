@@ -1,8 +1,8 @@
 #include "store/offers/scheduler/OfferSchedule.h"
 
+#include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "core/progress/UserProgress.h"
 #include "store/offers/OffersState.h"
 
 struct OfferSchedule::OfferEntry {
@@ -96,7 +96,8 @@ QString OfferSchedule::Load(const ScreenEntry& screen, const TypeEntry& type, co
 
     // A type listed under several screens follows the entry whose offer was shown last, or else its first.
     if (!_types.contains(preset->type) || preset->lastSeenTime > _types[preset->type].lastSeenTime)
-        _types[preset->type] = {preset->type, type.priority, static_cast<float>(type.interval), preset->lastSeenTime, offer.on};
+        _types[preset->type] = {preset->type, type.priority, static_cast<float>(type.interval), preset->lastSeenTime,
+                                offer.on};
     return {};
 }
 
@@ -117,7 +118,8 @@ void OfferSchedule::RecordShowing(const QString& id) {
 }
 
 bool OfferSchedule::HasOfferOn(OfferType type) const {
-    return std::ranges::any_of(offersCollection->objects, [&](const OfferPreset& preset) { return preset.type == type && preset.status; });
+    return std::ranges::any_of(offersCollection->objects,
+                               [&](const OfferPreset& preset) { return preset.type == type && preset.status; });
 }
 
 std::optional<float> OfferSchedule::TypeInterval(OfferType type) const {
@@ -128,7 +130,8 @@ bool OfferSchedule::HasGlobalIntervalPassed() const {
     const DateTime lastSeen = OffersState::Instance()->GlobalSeenDT();
     if (lastSeen.AddSeconds(_globalMinInterval) <= Clock::UtcNow())
         return true;
-    Log::Info("Skip offer show since {0} global interval hasn't passed since {1} ", _globalMinInterval, lastSeen.ToString());
+    Log::Info("Skip offer show since {0} global interval hasn't passed since {1} ", _globalMinInterval,
+              lastSeen.ToString());
     return false;
 }
 
@@ -138,7 +141,8 @@ bool OfferSchedule::HasTypeIntervalPassed(OfferType type) const {
         return false;
     if (Clock::UtcNow() - config->lastSeenTime >= config->interval)
         return true;
-    Log::Info("Picking offer passed since interval {0} for type {1} hasn't passed: last seen {2}", config->interval, EnumName(type), config->lastSeenTime.ToString());
+    Log::Info("Picking offer passed since interval {0} for type {1} hasn't passed: last seen {2}", config->interval,
+              EnumName(type), config->lastSeenTime.ToString());
     return false;
 }
 
@@ -146,18 +150,21 @@ const OfferPreset* OfferSchedule::CheckOffer(const OfferPreset* preset) {
     if (!preset)
         return nullptr;
     if (preset->seenCount >= preset->capping) {
-        Log::Info("Skip picking {0} since {1} seenCount >= {2} capping", preset->id, preset->seenCount, preset->capping);
+        Log::Info("Skip picking {0} since {1} seenCount >= {2} capping", preset->id, preset->seenCount,
+                  preset->capping);
         return nullptr;
     }
     if (Clock::UtcNow() - preset->lastSeenTime < preset->interval) {
-        Log::Info("Skip picking {0} since {1} offer interval haven't passed: last seen {2}", preset->id, preset->interval, preset->lastSeenTime.ToString());
+        Log::Info("Skip picking {0} since {1} offer interval haven't passed: last seen {2}", preset->id,
+                  preset->interval, preset->lastSeenTime.ToString());
         return nullptr;
     }
     return preset;
 }
 
 const OfferPreset* OfferSchedule::PickOffer(OfferType type) const {
-    for (const OfferPreset* preset : ByPriority([&](const OfferPreset& offer) { return offer.status && offer.type == type; })) {
+    for (const OfferPreset* preset :
+         ByPriority([&](const OfferPreset& offer) { return offer.status && offer.type == type; })) {
         if (CheckOffer(preset)) {
             Log::Info("Picked {0} with priority {1}", preset->id, preset->priority);
             return preset;
@@ -167,7 +174,9 @@ const OfferPreset* OfferSchedule::PickOffer(OfferType type) const {
 }
 
 const OfferPreset* OfferSchedule::PickOffer(OfferType type, OfferScreen screen) const {
-    const auto matches = [&](const OfferPreset& offer) { return offer.status && offer.type == type && offer.screen == screen; };
+    const auto matches = [&](const OfferPreset& offer) {
+        return offer.status && offer.type == type && offer.screen == screen;
+    };
     for (const OfferPreset* preset : ByPriority(matches)) {
         if (type == OfferType::Supersale && UserProgress::Current()->IsSuperSalePurchased(preset->id)) {
             Log::Info("Skip picking {0} since {0} is already bought", preset->id);

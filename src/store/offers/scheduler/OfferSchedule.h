@@ -31,7 +31,9 @@ public:
 
     bool HasGlobalIntervalPassed() const;
     bool HasTypeIntervalPassed(OfferType type) const;
-    bool IsAvailableByInterval(OfferType type) const { return HasGlobalIntervalPassed() && HasTypeIntervalPassed(type); }
+    bool IsAvailableByInterval(OfferType type) const {
+        return HasGlobalIntervalPassed() && HasTypeIntervalPassed(type);
+    }
 
     // The preset, if its capping and its own interval allow it.
     static const OfferPreset* CheckOffer(const OfferPreset* preset);

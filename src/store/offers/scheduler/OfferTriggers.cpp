@@ -1,13 +1,11 @@
 #include "store/offers/scheduler/OfferTriggers.h"
 
-#include "items/brewing/BrewingMenu.h"
-#include "village/construction/BuildEndedEventController.h"
-#include "village/construction/BuiltPopupHelper.h"
-#include "items/workbench/CraftingMenuGrid.h"
-#include "field/GameController.h"
-#include "items/furnace/MeltingMenuGrid.h"
-#include "quests/tasks/TaskItem.h"
 #include "core/progress/UserProgress.h"
+#include "field/GameController.h"
+#include "items/brewing/BrewingMenu.h"
+#include "items/furnace/MeltingMenuGrid.h"
+#include "items/workbench/CraftingMenuGrid.h"
+#include "quests/tasks/TaskItem.h"
 #include "store/offers/OffersState.h"
 #include "store/offers/boosters/BoosterOfferController.h"
 #include "store/offers/bricks/BlocksOfferController.h"
@@ -16,6 +14,8 @@
 #include "store/offers/rewards/WelcomeBackController.h"
 #include "store/offers/stations/StationOffers.h"
 #include "store/offers/supersale/SuperSaleOfferController.h"
+#include "village/construction/BuildEndedEventController.h"
+#include "village/construction/BuiltPopupHelper.h"
 
 void OfferTriggers::SubscribeToEvents() {
     SubscribeToRewards();
@@ -70,9 +70,11 @@ void OfferTriggers::SubscribeToStations() {
 
 void OfferTriggers::SubscribeToMainScreenSales() {
     const auto isUnsoldSuperSale = [](const OfferPreset* offer) {
-        return offer->type == OfferType::Supersale && offer->status && !UserProgress::Current()->IsSuperSalePurchased(offer->id);
+        return offer->type == OfferType::Supersale && offer->status &&
+               !UserProgress::Current()->IsSuperSalePurchased(offer->id);
     };
-    if (offers_.supersaleOfferController->IsActive() && std::ranges::any_of(schedule_.Configured(), isUnsoldSuperSale)) {
+    if (offers_.supersaleOfferController->IsActive() &&
+        std::ranges::any_of(schedule_.Configured(), isUnsoldSuperSale)) {
         SuperSaleOfferController::OnSupersaleAvailable.Add(this, &OfferTriggers::OnSupersaleAvailable);
         Log::Info("Subscribed to Supersale timer events");
     }
@@ -122,12 +124,14 @@ void OfferTriggers::OnGameReturn() {
     Propose(OfferId::OFFLINE_BONUS);
 }
 
-void OfferTriggers::OnDoubleRewardTaskCheck(quint64 reward, std::function<void()> usualRewardCallback, std::function<void()> doubleRewardCallback) {
+void OfferTriggers::OnDoubleRewardTaskCheck(quint64 reward, std::function<void()> usualRewardCallback,
+                                            std::function<void()> doubleRewardCallback) {
     if (MayPropose(OfferType::DoubleReward)) {
         if (!offers_.doubleRewardController->IsAvailable()) {
             Log::Info("Skip double reward show since it's not available");
         } else if (Propose(OfferId::TASK_X2)) {
-            return offers_.doubleRewardController->Hold(reward, std::move(usualRewardCallback), std::move(doubleRewardCallback));
+            return offers_.doubleRewardController->Hold(reward, std::move(usualRewardCallback),
+                                                        std::move(doubleRewardCallback));
         }
     }
     usualRewardCallback();

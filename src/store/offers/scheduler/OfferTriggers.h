@@ -32,7 +32,8 @@ struct OfferComponents {
 // dropped; meanwhile the other triggers only count.
 class OfferTriggers : public QObject {
 public:
-    OfferTriggers(const OfferSchedule& schedule, const OfferComponents& offers) : schedule_(schedule), offers_(offers) {}
+    OfferTriggers(const OfferSchedule& schedule, const OfferComponents& offers)
+        : schedule_(schedule), offers_(offers) {}
 
     // Only to the events of offers that are switched on.
     void SubscribeToEvents();
@@ -55,7 +56,8 @@ private:
     void OnBlockMined();
     void OnGameReturn();
     // One of the callbacks runs, now or when the player has chosen.
-    void OnDoubleRewardTaskCheck(quint64 reward, std::function<void()> usualRewardCallback, std::function<void()> doubleRewardCallback);
+    void OnDoubleRewardTaskCheck(quint64 reward, std::function<void()> usualRewardCallback,
+                                 std::function<void()> doubleRewardCallback);
     void OnBuildEnded(int totalBricks, const QString& name);
     void OnMergeCompleted();
     void OnBrewingCompleted();

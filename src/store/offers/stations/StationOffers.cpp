@@ -8,7 +8,8 @@
 #include "store/offers/stations/OfferPopup.h"
 
 StationOffer::StationOffer(QString productId, const char* reportedId, const char* startKey, const char* frequencyKey)
-    : productId_(std::move(productId)), reportedId_(reportedId), start_(SkyconfInitializer::GetIntValue(startKey)), frequency_(SkyconfInitializer::GetIntValue(frequencyKey)) {}
+    : productId_(std::move(productId)), reportedId_(reportedId), start_(SkyconfInitializer::GetIntValue(startKey)),
+      frequency_(SkyconfInitializer::GetIntValue(frequencyKey)) {}
 
 void StationOffer::Show(const QString& /*id*/, const Callback& callback, bool /*force*/) {
     const PremiumStorePreset& product = *PremiumShopUtils::Instance()->GetPresetById(productId_);
@@ -19,7 +20,8 @@ void StationOffer::Show(const QString& /*id*/, const Callback& callback, bool /*
 }
 
 FurnaceOfferController::FurnaceOfferController()
-    : StationOffer(IAPProductId::impr_furnace, "ImpFurnace", RemoteConfigKeys::IMPR_FURNACE_START, RemoteConfigKeys::IMPR_FURNACE_FREQ) {}
+    : StationOffer(IAPProductId::impr_furnace, "ImpFurnace", RemoteConfigKeys::IMPR_FURNACE_START,
+                   RemoteConfigKeys::IMPR_FURNACE_FREQ) {}
 
 bool FurnaceOfferController::IsActive() const {
     return !OffersState::Instance()->FurnaceObtained();
@@ -34,7 +36,8 @@ EventParameter FurnaceOfferController::ReportedPrice(const PremiumStorePreset& p
 }
 
 BrewingOfferController::BrewingOfferController()
-    : StationOffer(IAPProductId::impr_brewing, "ImpBrewing", RemoteConfigKeys::IMPR_BREWING_START, RemoteConfigKeys::IMPR_BREWING_FREQ) {}
+    : StationOffer(IAPProductId::impr_brewing, "ImpBrewing", RemoteConfigKeys::IMPR_BREWING_START,
+                   RemoteConfigKeys::IMPR_BREWING_FREQ) {}
 
 bool BrewingOfferController::IsActive() const {
     return !OffersState::Instance()->BrewingObtained();

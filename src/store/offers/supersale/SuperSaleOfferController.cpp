@@ -1,10 +1,10 @@
 #include "store/offers/supersale/SuperSaleOfferController.h"
 
-#include "engine/Clock.h"
 #include "core/progress/InstallData.h"
+#include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
-#include "core/progress/UserProgress.h"
+#include "engine/Clock.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/supersale/SuperSaleOfferPopup.h"
@@ -25,7 +25,8 @@ bool SuperSaleOfferController::IsActive() const {
 }
 
 bool SuperSaleOfferController::IsAvailable() const {
-    return IsActive() && Clock::UtcNow() - InstallData::Instance()->GetInstallDateTime() >= static_cast<double>(_supersaleStart);
+    return IsActive() &&
+           Clock::UtcNow() - InstallData::Instance()->GetInstallDateTime() >= static_cast<double>(_supersaleStart);
 }
 
 Routine SuperSaleOfferController::CheckAvailability() {
