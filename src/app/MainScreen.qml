@@ -92,24 +92,8 @@ Item {
                 CoinsCounter { id: coins }
             }
 
-            BricksCounter { width: 280 }
-
-            SinkingButton {
-                objectName: "EmeraldsShopButton"
-                width: 290
-                height: Style.touch
-
-                InitEmeraldsShopListener {}
-                Counter {
-                    objectName: "Emeralds"
-                    anchors.centerIn: parent
-                    icon: "icons/emerald"
-                    text: emeralds.text
-                    plus: true
-
-                    EmeraldsCounter { id: emeralds }
-                }
-            }
+            BricksShopButton {}
+            EmeraldsShopButton {}
 
             IconButton {
                 objectName: "OptionsButton"
@@ -216,10 +200,9 @@ Item {
                 icon: "icons/shop"
                 text: Loc.Text("StorePopup.Button")
                 alert: store.blockShop.shop.alertIcon
-                onClicked: store.blockShop.Show()
+                size: 190
                 anchors { right: parent.right; bottom: chestButton.bottom; rightMargin: Style.margin }
-                width: 190
-                height: 190
+                onClicked: store.blockShop.Show()
             }
 
             BowButton {
@@ -289,7 +272,7 @@ Item {
     }
 
     // The village, which fills the screen. Showing it calls the field's OnVillageEnable, which hides the quarry.
-    VillageScreen { id: village }
+    VillageScreen { id: village; balances: [BricksShopButton {}, EmeraldsShopButton {}] }
 
     RatingMessage {}
 

@@ -11,6 +11,8 @@ Item {
     // What is placed in `map` scrolls with the buildings.
     readonly property alias map: map
     readonly property alias rail: rail
+    // The balances that follow the goods along the top. They lead into the store, so the main screen supplies them.
+    property alias balances: balances.guests
     // The stretch of the map that is worth drawing. It moves in steps, so that a swipe disturbs few bindings.
     readonly property int step: 120
     readonly property int nearLeft: step * Math.floor(-map.x / step)
@@ -99,11 +101,10 @@ Item {
     Flock { y: map.y + 470; width: parent.width; drift: map.x }
 
     MirrorRow {
-        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Style.gap + Style.stroke }
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Style.gapSmall }
 
         GoodsCounter {}
-        BricksCounter {}
-        EmeraldsPurse {}
+        MirrorRow { id: balances }
     }
 
     GameButton {

@@ -9,7 +9,7 @@
 class StorePanel : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObjectList previews READ PreviewsForView CONSTANT)
+    Q_PROPERTY(QVariant previews READ PreviewsForView CONSTANT)
     Q_PROPERTY(bool alertIcon MEMBER alertIcon NOTIFY changed)
     Q_PROPERTY(bool giftUnlocked MEMBER giftUnlocked_ NOTIFY changed)
     Q_PROPERTY(QString rewardBlockImage MEMBER rewardBlockImage NOTIFY changed)
@@ -41,7 +41,7 @@ protected:
     void Update() override { UpdateButtons(); }
 
 private:
-    QObjectList PreviewsForView() const { return {previews.begin(), previews.end()}; }
+    QVariant PreviewsForView() const { return QVariant::fromValue(QObjectList(previews.begin(), previews.end())); }
     void ClearAlerts();
     void UpdateReward();
     void OnPurchaseComplete(MergePreset* preset);

@@ -1,7 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
-import Delvewick.Field
+import Delvewick.Village
 import Delvewick.Store
 
 PopupFrame {
@@ -45,15 +45,11 @@ PopupFrame {
     }
     SaleItemController { id: sale }
 
-    Counter {
+    EmeraldsPurse {
         parent: popup.panel
         x: Loc.rightToLeft ? popup.panelWidth - width - Style.gapSmall : Style.gapSmall
         y: -Style.margin + Style.gapSmall
         width: 270
-        icon: "icons/emerald"
-        text: emeralds.text
-
-        EmeraldsCounter { id: emeralds }
     }
 
     SaleCell { width: popup.contentWidth; cell: sale; enabled: !store.scrolling }
