@@ -103,7 +103,7 @@ TEST_F(MergeFieldTest, LuckSkipsARungButNeverToANewOne) {
         Grid().DestroyBrick(On(kRight));
     }
     EXPECT_EQ(UserProgress::Current()->BuildingBlocks(), 1 + 1 + 7);
-    EXPECT_EQ(player.Text("Emeralds"), "4");
+    EXPECT_EQ(player.Text("EmeraldsPurse"), "4");
 }
 
 TEST_F(MergeFieldTest, AnOpenBlockPaysEveryThreeSecondsExceptInTheVillage) {

@@ -1,0 +1,257 @@
+#include "StoreTest.h"
+#include "core/remote/SkyconfInitializer.h"
+#include "field/boosts/BoostController.h"
+#include "items/brewing/BrewingMenu.h"
+#include "items/furnace/MeltingMenuGrid.h"
+#include "items/workbench/CraftingMenuGrid.h"
+#include "quests/tasks/TaskItem.h"
+#include "store/dragonslayer/DragonslayerSaleController.h"
+#include "store/offers/OffersState.h"
+#include "store/offers/bricks/BlocksOfferPopups.h"
+#include "store/offers/rewards/WelcomeBackController.h"
+#include "store/offers/scheduler/GlobalOffersController.h"
+#include "store/sales/SaleController.h"
+#include "support/Videos.h"
+#include "tutorials/WalkthroughFlags.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class OffersTest : public StoreTest {
+protected:
+    // Everything is on but interstitials, which would get in the way.
+    void PlayWithEveryOffer(const QJsonObject& changes = {}) {
+        QFile file(ProjectFile("data/remote/everything-on.json"));
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+        config["interstitial_level_start"] = 9999;
+        for (const QString& key : changes.keys())
+            config[key] = changes[key];
+        PlayWith(QJsonDocument(config).toJson());
+        SetHighestRung(6);
+        SetEmeralds(3000);
+        Restart();
+    }
+
+    template <class... Args> void Happen(int times, const Event<Args...>& event, std::type_identity_t<Args>... args) {
+        for (int time = 0; time < times; ++time)
+            event.Raise(args...);
+        player.Wait(1.6);
+    }
+
+    void FinishTask() {
+        Happen(
+            1, TaskItem::OnDoubleRewardCheck, 100, [this] { payments.append(100); }, [this] { payments.append(200); });
+    }
+
+    QList<int> payments;
+};
+
+TEST_F(OffersTest, TheFurnaceIsOfferedAtItsStationAndChargedOnce) {
+    Play();
+    SetEmeralds(5000);
+    Happen(15, MeltingMenuGrid::OnMeltingCompleted);
+    EXPECT_TRUE(Logged("Offer skipped since Furnace doesnt match the current screen"));
+
+    Popups::Show("OvenPopup");
+    Happen(14, MeltingMenuGrid::OnMeltingCompleted);
+    EXPECT_FALSE(player.Sees("OfferPopup"));
+    Happen(1, MeltingMenuGrid::OnMeltingCompleted);
+    Press("OfferPopup/BuyButton");
+    Confirm();
+    TakeGoods();
+    EXPECT_FALSE(player.Sees("OfferPopup"));
+    EXPECT_TRUE(OffersState::Instance()->FurnaceObtained());
+    EXPECT_EQ(Emeralds(), 3000);
+}
+
+TEST_F(OffersTest, AnOfferKeepsToItsIntervalAndItsDailyCapping) {
+    Play();
+    const auto isOfferedAfter = [this](double seconds) {
+        Restart(seconds);
+        Popups::Show("BrewingStandPopup");
+        Happen(2, BrewingMenu::OnBrewingCompleted);
+        return player.Sees("OfferPopup");
+    };
+    EXPECT_TRUE(isOfferedAfter(0));
+    EXPECT_FALSE(isOfferedAfter(200));
+    EXPECT_TRUE(isOfferedAfter(100));
+    EXPECT_TRUE(isOfferedAfter(300));
+    EXPECT_FALSE(isOfferedAfter(300));
+    EXPECT_TRUE(isOfferedAfter(24 * 3600));
+}
+
+TEST_F(OffersTest, AFaultyEntryIsLeftOutAndItsTypeNeverComes) {
+    PlayWith(R"({"booster_popup": 0, "offers_params": {"Offers": [{"screen": "main", "types": [
+        {"type": "Booster", "offers": [{"id": "gold_booster", "capping": 5, "on": "true"}]}]}]}})");
+    EXPECT_TRUE(Logged("Exception trying to parse offer"));
+    Happen(50, GameController::OnBlockMined);
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
+TEST_F(OffersTest, TheCraftsmanOfferBuysThroughTheStoreAndItsReelPays) {
+    PlayWithEveryOffer();
+    Popups::Show("WorkbenchPopup");
+    Happen(5, CraftingMenuGrid::OnCraftCompleted, Assets::Load<ItemSO>("Items/wooden_pickaxe"));
+    Press("CraftsmanChestPopup/BuyButton");
+    Confirm();
+    const int free = FreeSlots();
+    player.Wait(4);
+    Press("CraftsmanChestRoulettePopup/GetButton");
+    EXPECT_EQ(Emeralds(), 2100);
+    EXPECT_EQ(FreeSlots(), free - 1);
+}
+
+TEST_F(OffersTest, QuittingWhileTheAlchemyReelSpinsStillPaysOnce) {
+    PlayWithEveryOffer();
+    Popups::Show("BrewingStandPopup");
+    Happen(1, BrewingMenu::OnBrewingCompleted);
+    Press("AlchemyChestOfferPopup/BuyButton");
+    Confirm();
+    const int free = FreeSlots();
+    Restart();
+    EXPECT_EQ(FreeSlots(), free - 1);
+    EXPECT_THAT(EventsWith(player, "\"Alchemy_Chest\""), SizeIs(1));
+}
+
+TEST_F(OffersTest, TheArcheryChestIsHalfPriceAndItsCrossbowEndsTheOffer) {
+    PlayWithEveryOffer({{"archery_chest_sale", false}});
+    for (auto& weight : SkyconfInitializer::Instance()->archeryChestPrizes)
+        weight = 0;
+    SkyconfInitializer::Instance()->archeryChestPrizes["crossbow"] = 100;
+
+    Happen(29, GameController::OnMerge);
+    EXPECT_FALSE(player.Sees("ArcheryChestOfferPopup"));
+    Happen(1, GameController::OnMerge);
+    Press("ArcheryChestOfferPopup/CloseButton");
+    Press("SaleBadge");
+    Press("Product_archery_chest/BuyButton");
+    Confirm();
+    player.Wait(4);
+    Press("ArcheryChestRoulettePopup/GetButton");
+
+    EXPECT_EQ(Emeralds(), 2550);
+    EXPECT_EQ(InChest("crossbow"), 1);
+    EXPECT_TRUE(OffersState::Instance()->CrossbowReceived());
+    EXPECT_FALSE(player.Sees("Product_archery_chest"));
+}
+
+TEST_F(OffersTest, ABoosterWaitsForAnIdlePlayerAndPaysForAVideo) {
+    PlayWithEveryOffer();
+    player.Press({1, 1});
+    Happen(20, GameController::OnBlockMined);
+    EXPECT_FALSE(player.Sees("BoosterOfferPopup"));
+    player.Release();
+    player.Wait(2.5);
+    Press("BoosterOfferPopup/RewardButton");
+    WatchVideo(player);
+    player.Wait(1);
+    EXPECT_TRUE(BoostController::Instance()->IsDamageBoostActive());
+    EXPECT_FALSE(player.Sees("BoosterOfferPopup"));
+}
+
+TEST_F(OffersTest, ATaskIsPaidOnceHoweverItsOfferEnds) {
+    PlayWithEveryOffer({{"rv_return_x2", 0}});
+    FinishTask();
+    Press("DoubleRewardPopup/RewardButton");
+    WatchVideo(player);
+    FinishTask(); // Too soon for another offer.
+
+    player.Away(301);
+    FinishTask();
+    Press("DoubleRewardPopup/RewardButton");
+    CloseVideoEarly(player);
+
+    player.Away(301);
+    StoreTutorialInProgress.SetValue(true);
+    FinishTask();
+    EXPECT_THAT(payments, ElementsAre(200, 100, 100, 100));
+}
+
+TEST_F(OffersTest, ASecondAbsenceAddsToTheOpenWelcome) {
+    for (const auto& [variant, popup] : {std::pair(1, QString("WelcomeBackPopup")), {2, "WelcomeBackPopupNew"}}) {
+        PlayWithEveryOffer({{"rv_return_x2", variant}});
+        Place(1);
+        const auto income = static_cast<double>(Progress().CoinsPerSecond());
+        const quint64 coins = Progress().Coins();
+        for (int absence = 0; absence < 2; ++absence) {
+            player.Away(6000);
+            player.Wait(1.1);
+        }
+        EXPECT_THAT(Popups::AllVisible(), SizeIs(1));
+        Press(popup + "/DoubleButton");
+        WatchVideo(player);
+        player.Wait(0.5);
+        EXPECT_NEAR(static_cast<double>(Progress().Coins() - coins), 2 * 1200 * income, 30 * income);
+        EXPECT_FALSE(Popups::AnyVisible());
+        player.Quit();
+    }
+}
+
+TEST(WelcomeBackTest, PaysATenthForUpToTenHoursAndMoreWhileBoosted) {
+    EXPECT_EQ(WelcomeBackController::RewardFor(10, 100, -5), 6000U);
+    EXPECT_EQ(WelcomeBackController::RewardFor(10, 100, 30), 11400U);
+    EXPECT_EQ(WelcomeBackController::RewardFor(10, 700, 0), 36000U);
+}
+
+TEST_F(OffersTest, ALargeShortageOffersBricksInFourSizes) {
+    EXPECT_EQ(BlocksOfferPopup2::TiersFor(125),
+              (BlocksOfferPopup2::Tiers{{{120, 60}, {220, 120}, {300, 190}, {350, 250}}}));
+    PlayWithEveryOffer();
+    Game().OnVillageEnable();
+    const int bricks = Bricks();
+    EXPECT_FALSE(GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 24, "Mill"));
+    EXPECT_TRUE(GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 25, "Mill"));
+    Press("OfferSlider"); // Its middle is the third size.
+    Press("BlocksOfferPopup2/BuyButton");
+    Confirm();
+    EXPECT_EQ(Bricks(), bricks + 150);
+    EXPECT_EQ(Emeralds(), 3000 - 240);
+    EXPECT_FALSE(player.Sees("BlocksOfferPopup2"));
+}
+
+TEST_F(OffersTest, TheBrickPackIsToppedUpOnTheSpot) {
+    PlayWithEveryOffer(
+        {{"building_blocks_offer", 1}, {"building_blocks_offer_mode", 1}, {"building_blocks_offer_k", 0.8}});
+    Game().OnVillageEnable();
+    SetEmeralds(400);
+    const int bricks = Bricks();
+    GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 1, "Mill");
+    Press("BlocksOfferPopup1/BuyButton");
+    Press("PremiumAdditionalEmeraldsPopup/BuyButton");
+    TakeGoods();
+    Confirm();
+    EXPECT_EQ(Bricks(), bricks + 100);
+    EXPECT_EQ(Emeralds(), 400 + 500 - 800);
+}
+
+TEST_F(OffersTest, ASuperSaleNeedsRoomAndMovesToTheStoreWhenDeclined) {
+    PlayWithEveryOffer();
+    Progress().OnSaleExpired(DragonslayerSaleController::SaleId);
+    LeaveFreeSlots(5);
+    player.Away(1200);
+    Press("SupersaleOfferPopup/BuyButton");
+    EXPECT_FALSE(Progress().IsSuperSalePurchased("dragonslayer_chest_sale2"));
+    Popups::Visible("NotificationPopup")->HideAtOnce();
+
+    Press("SupersaleOfferPopup/CloseButton");
+    ASSERT_TRUE(SaleController::Instance()->IsSuperSaleActive());
+    EXPECT_EQ(player.Text("SaleBadge/Timer"), "01:59:59");
+}
+
+TEST_F(OffersTest, TheRewardedChestIsCountedByTheDay) {
+    Play();
+    OffersState::Instance()->SetRwChestDailySeenCount(7);
+    OffersState::Instance()->SetRwChestDailySeenCount(7);
+    Restart();
+    EXPECT_EQ(OffersState::Instance()->RwChestDailySeenCount(), 2);
+    player.Away(24 * 3600);
+    EXPECT_EQ(OffersState::Instance()->RwChestDailySeenCount(), 0);
+}
+
+} // namespace
