@@ -7,6 +7,10 @@ ScrollBar {
 
     required property Flickable list
     readonly property real shownShare: list.contentHeight > list.height ? list.height / list.contentHeight : 1
+    // Worked out here, not on the thumb: Qt 6.4 crashes when a binding of `y` or `height` is evaluated again while it
+    // is still reporting the list's new height.
+    readonly property real thumbLength: Math.round(Math.max(80, height * shownShare))
+    readonly property real thumbOffset: (height - thumbLength) * (1 - value)
 
     objectName: "ScrollBar"
     parent: list
@@ -25,9 +29,9 @@ ScrollBar {
             id: thumb
 
             x: 10
-            y: (bar.height - height) * (1 - bar.value)
+            y: bar.thumbOffset
             width: 18
-            height: Math.round(Math.max(80, bar.height * bar.shownShare))
+            height: bar.thumbLength
             radius: 9
             color: bar.interactable ? Style.violet : Style.stone
         }
