@@ -14,6 +14,12 @@ PopupFrame {
     closable: false
 
     Picture { sprite: "icons/info"; size: 150 }
-    Label { objectName: "NotificationMessage"; width: parent.width; wrap: true; size: Style.textLarge; text: popup.message }
+    Label {
+        objectName: "NotificationMessage"
+        width: parent.width
+        wrap: true
+        size: Style.textLarge
+        text: popup.message
+    }
     GameButton { objectName: "OkButton"; text: Loc.Text("Field.Ok"); onClicked: popup.Hide() }
 }
