@@ -117,9 +117,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: opacity > 0
+        visible: arrival.running
         color: Style.parchment
-        opacity: 0
 
         NumberAnimation on opacity { id: arrival; running: false; from: 0.8; to: 0; duration: Style.spring }
     }

@@ -7,7 +7,7 @@ Item {
     property bool running: true
     readonly property Translate lift: Translate {}
 
-    Component.onCompleted: parent.transform.push(lift)
+    Component.onCompleted: parent.transform = [lift]
 
     SequentialAnimation {
         running: bob.running && bob.visible

@@ -7,7 +7,7 @@ Item {
     id: flock
 
     required property real drift
-    property real time: 0
+    property real time
     readonly property real round: 2 * width
 
     NumberAnimation on time { running: flock.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 26000 }

@@ -7,7 +7,7 @@ Item {
 
     required property real lane
     required property real quirk
-    property real time: 0
+    property real time
     readonly property real lap: (time + quirk) % 1
     // The swing overshoots the lane, and what is cut off is the rest.
     readonly property real swing: Math.max(-1, Math.min(1, 1.6 * (Math.abs(4 * lap - 2) - 1)))

@@ -1,0 +1,79 @@
+#include "VillageTest.h"
+#include "core/progress/UserProgress.h"
+#include "engine/Popups.h"
+#include "tutorials/WalkthroughFlags.h"
+#include "village/VillageProgress.h"
+#include "village/camera/CameraSnapRails.h"
+#include "village/camera/SplineSnapping.h"
+
+class CameraTest : public VillageTest {
+protected:
+    // From the middle of an object, by this many pixels.
+    void Swipe(const QString& from, double distance) {
+        const QPointF start = player.Reach(player.Object(from));
+        player.Press(start);
+        for (int step = 1; step <= 10; ++step)
+            player.MoveTo(start + QPointF(distance * step / 10, 0));
+        player.Release();
+    }
+};
+
+TEST_F(CameraTest, ASwipeThatStartsOnABuildingGlidesOnAndOpensNothing) {
+    Visit("1st Garden");
+    Swipe("GardenButton", 100);
+    const float released = Rail().positionOnSplineSmooth;
+    EXPECT_GT(released, 0.8);
+    player.Wait(3);
+    EXPECT_GT(Rail().positionOnSplineSmooth, released + 0.1);
+    EXPECT_FALSE(Popups::AnyVisible());
+
+    Rail().blocked = true;
+    const float target = Rail().positionOnSpline;
+    Swipe("VillageMap", -100);
+    player.Wait(1);
+    EXPECT_EQ(Rail().positionOnSpline, target);
+}
+
+TEST_F(CameraTest, TheRailEndsWhereThePlayerHasNotBeenShownAround) {
+    UserProgress::Current()->SetCollectibleVillageTutorialPassed(false);
+    Visit("1st Garden");
+    Swipe("VillageMap", 200);
+    player.Wait(3);
+    EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 0.94F);
+    // The glide past the end need not be pulled back.
+    Swipe("VillageMap", -200);
+    player.Wait(3);
+    EXPECT_LT(Rail().positionOnSplineSmooth, 0.6);
+    Visit("Mansion");
+    EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 0.4F);
+
+    Tap("VillageExitButton");
+    UserProgress::Current()->SetCollectibleVillageTutorialPassed(true);
+    Visit("Pedestal");
+    EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 2);
+}
+
+TEST_F(CameraTest, TheSimpleRailComesToRestOnAPoint) {
+    auto* rail = Scene::Component<CameraSnapRails>(Make(R"(
+        import Delvewick.Village
+        Item { CameraSnapRails { cameraPositions: [Qt.point(0, 0), Qt.point(100, 0), Qt.point(100, 50)] } })"));
+    rail->OnDragDelegate(-1620);
+    rail->SnapToClosest();
+    player.Wait(5);
+    EXPECT_EQ(rail->currentCameraN, 2);
+    EXPECT_NEAR(rail->Camera().y(), 50, 0.01);
+}
+
+TEST_F(CameraTest, TheVillageIsShutUntilItsWalkthroughHasThirtyBricks) {
+    UserProgress::Current()->SetVillageTutorialPassed(false);
+    VillageTutorialInProgress.SetValue(true);
+    Village().SetBuildingBlocks(12);
+    Tap("VillageButtonImage");
+    EXPECT_TRUE(player.Text("NotificationPopup").contains("18"));
+    Popups::LastShown()->HideAtOnce();
+
+    Village().SetBuildingBlocks(30);
+    Tap("VillageButtonImage");
+    EXPECT_TRUE(player.Sees("Village"));
+    EXPECT_FALSE(player.Sees("Quarry"));
+}
