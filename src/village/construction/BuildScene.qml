@@ -11,6 +11,8 @@ Panel {
     property string draft
     property real progress: 1
     property bool working: false
+    // Most buildings leave the top of their picture empty, so the colour rises slowly at first.
+    readonly property real risen: progress > 0 ? 0.1 + 0.9 * progress * progress : 0
 
     // A piece of this sprite has landed.
     function land(material: string) {
@@ -52,7 +54,7 @@ Panel {
         Item {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: parent.height * scene.progress
+            height: parent.height * scene.risen
             clip: true
 
             Behavior on height { enabled: scene.working; NumberAnimation { duration: Style.quick } }
@@ -63,7 +65,7 @@ Panel {
 
     Picture {
         x: building.x + building.width - 40
-        y: building.y + (building.height - height) * (1 - scene.progress)
+        y: building.y + (building.height - height) * (1 - scene.risen)
         size: 140
         visible: scene.working
         sprite: "icons/hammer"
@@ -84,7 +86,7 @@ Panel {
         id: chips
 
         x: scene.width / 2
-        y: building.y + building.height * (1 - 0.8 * scene.progress) - 60
+        y: building.y + building.height * (1 - 0.8 * scene.risen) - 60
         count: 5
         reach: 230
         duration: 450
