@@ -122,6 +122,7 @@ Item {
         MirrorRow {
             id: errands
 
+            z: contractsButton.showsNotice ? 1 : 0
             x: Loc.rightToLeft ? parent.width - width - Style.gap : Style.gap
             anchors { top: progress.bottom; topMargin: Style.gapSmall + screen.tallness * Style.gap }
             height: 140
@@ -135,7 +136,7 @@ Item {
                 onClicked: quests.showTasks()
             }
 
-            ContractsButton { alert: quests.contractsAlert; onClicked: quests.showContracts() }
+            ContractsButton { id: contractsButton; alert: quests.contractsAlert; onClicked: quests.showContracts() }
 
             // Boosts.
             BoostButton { controller: life.boosts }

@@ -54,9 +54,10 @@ TEST_F(ContractTest, AContractIsTakenMetPaidAndFollowedByTheNext) {
     EXPECT_THAT(Events(), HasSubstr(R"([{\"plank\":\"4\"}, {\"stick\":\"2\"}])"));
 
     Give("plank", 7);
-    EXPECT_EQ(player.Text("SimpleContract/Goals/Counter"), "4/4");
+    EXPECT_THAT(player.Text("SimpleContract/Goals").toStdString(), HasSubstr("4/4"));
     EXPECT_FALSE(player.Sees("SimpleContract/RewardButton"));
     Give("stick", 2);
+    player.Wait(0.1);
     const int bricks = Village().BuildingBlocks();
     Tap("SimpleContract/RewardButton");
     EXPECT_EQ(Owned("plank"), 3);

@@ -13,7 +13,11 @@ class QuestsTest : public PlayingTest {
 protected:
     static ItemSO* Kind(const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); }
     static int Owned(const QString& name) { return InventoryService::Instance()->GetItemAmount(Kind(name)); }
-    static void Give(const QString& name, int count) { Game().Chest().AddItemToInventory(Item(Kind(name)), count); }
+    // Marks the item as seen first, so that no popup presents it.
+    static void Give(const QString& name, int count) {
+        UserProgress::Current()->OnItemSeen(Kind(name), false);
+        Game().Chest().AddItemToInventory(Item(Kind(name)), count);
+    }
     static void Lose(const QString& name, int count) {
         InventoryService::Instance()->RemoveItemFromInventory(Kind(name), count);
     }

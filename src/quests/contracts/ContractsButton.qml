@@ -8,6 +8,7 @@ Item {
     id: place
 
     property alias alert: button.alert
+    readonly property bool showsNotice: activator.needUnlockPopup
 
     signal clicked
 

@@ -10,8 +10,10 @@ PopupFrame {
     objectName: "ContractsPopup"
     title: Loc.Text("Contract.Title")
     panelWidth: 1020
-    spacing: 60
+    spacing: 0
 
+    Item { width: 1; height: Style.gap }
     ContractCard { objectName: "SimpleContract"; width: popup.contentWidth; complex: false }
+    Item { width: 1; height: Style.margin + Style.gap }
     ContractCard { objectName: "ComplexContract"; width: popup.contentWidth; complex: true }
 }
