@@ -1,5 +1,4 @@
 import QtQuick
-import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Village
 

@@ -54,6 +54,6 @@ Item {
         height: 176
         visible: marker.open
 
-        Picture { size: parent.width; sprite: "icons/arrow_up"; Bob {} }
+        Picture { size: parent.width; sprite: "icons/arrow_up"; transform: Bob { running: arrow.visible } }
     }
 }

@@ -64,12 +64,13 @@ Plot {
                     text: site.progressText
                 }
                 Picture {
+                    id: upgrade
+
                     anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 70 }
                     size: 72
                     visible: site.icon && site.standing && site.affordable
                     sprite: "icons/arrow_up"
-
-                    Bob {}
+                    transform: Bob { running: upgrade.visible }
                 }
             }
         }

@@ -48,7 +48,7 @@ Plot {
                     visible: site.nextStage !== ""
                     block: order.ordered ? order.gate : "icons/hammer"
                     known: order.icon || !order.ordered
-                    open: order.arrow
+                    open: order.arrow || !order.ordered
                     progress: site.underway ? site.blocksProgress : 0
                 }
             }

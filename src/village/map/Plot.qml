@@ -1,5 +1,4 @@
 import QtQuick
-import Delvewick.Ui
 
 // A building's square on the map. Its pictures are made the first time the camera comes near, and rest while it is away.
 Item {

@@ -58,9 +58,8 @@ Item {
         icon: "icons/goods"
         text: "+" + producer.harvest
         sound: ""
+        transform: Bob { running: harvest.near && producer.hasProduct }
         onClicked: producer.CollectProduct()
-
-        Bob { running: harvest.near }
     }
 
     Burst { id: crates; anchors.centerIn: parent; sprite: "icons/goods"; count: 9; reach: 240 }
