@@ -64,7 +64,7 @@ Item {
         AutoTapController {
             blockerPopups: [
                 "MonsterRewardPopup", "EnergyRefillButtonsPopup", "EnergyRefillWindowPopup", "PurchaseSubscriptionPopup",
-                "MinePopup"
+                "MinePopup", "InventoryPopup", "WorkbenchPopup", "OvenPopup", "BrewingStandPopup", "EnchantmentTablePopup"
             ]
         }
 

@@ -9,6 +9,7 @@ PopupFrame {
     id: popup
 
     readonly property alias offer: offer
+    readonly property var reward: offer.reward
     readonly property real choiceWidth: (contentWidth - Style.gap) / 2
 
     objectName: "MonsterRewardPopup"
@@ -29,13 +30,13 @@ PopupFrame {
         Burst { id: confetti; anchors.centerIn: parent; count: 20; reach: 460; duration: 900 }
     }
 
-    Counter { width: 260; icon: "icons/experience"; text: "+" + (offer.reward.exp ?? 0) }
+    Counter { width: 260; icon: "icons/experience"; text: "+" + (popup.reward.exp ?? 0) }
 
     MirrorRow {
         MonsterRewardChoice {
             objectName: "UsualReward"
             width: popup.choiceWidth
-            choice: offer.reward.usual
+            choice: popup.reward.usual
 
             GameButton {
                 objectName: "TakeButton"
@@ -54,7 +55,7 @@ PopupFrame {
             width: popup.choiceWidth
             outlineColor: Style.amber
             outline: 9
-            choice: offer.reward.upgraded
+            choice: popup.reward.upgraded
 
             GameButton {
                 objectName: "DoubleButton"

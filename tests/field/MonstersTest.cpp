@@ -1,0 +1,158 @@
+#include "FieldLifeTest.h"
+#include "field/ladder/MergeController.h"
+#include "field/monsters/MonsterFight.h"
+#include "field/monsters/MonstersController.h"
+#include "field/monsters/MonstersState.h"
+#include "services/ads/LocalAdvertising.h"
+
+#include <set>
+
+namespace {
+
+class MonstersTest : public FieldLifeTest {
+protected:
+    static MonstersController& Monsters() { return *MonstersController::Instance(); }
+    static quint64 Bounty(const QString& id) { return Monsters().GetMonster(id)->RewardFixed; }
+
+    void Slay() {
+        Game().Fight().OnMonsterCriticalTap({}, std::numeric_limits<int>::max());
+        player.Wait(1.2);
+    }
+
+    void Slay(const QString& id) {
+        Game().Fight().SpawnMonster(id);
+        Slay();
+    }
+
+    // A full field of closed boxes earns nothing, and sends reward blocks to the chest.
+    void BoxUpField() {
+        while (Grid().HasEmptySpace())
+            Place(1, false);
+    }
+};
+
+TEST_F(MonstersTest, ThirtyPlacedBlocksBringAMonsterForSure) {
+    Monsters().SetMonsterSpawnChance(-1);
+    for (int round = 0; round < 2; ++round) {
+        for (int block = 0; block < 30; ++block) {
+            EXPECT_EQ(Monsters().SpawnMonster(), nullptr);
+            Grid().DestroyBrick(Place(1, false));
+        }
+        EXPECT_NE(Monsters().SpawnMonster(), nullptr);
+    }
+}
+
+TEST_F(MonstersTest, AnArrivalLeavesTheSaleMonsterAlone) {
+    Monsters().SetMonsterSpawnChance(1);
+    Game().Fight().SpawnMonster("sale_magma_cube");
+    Monsters().RollArrival();
+    EXPECT_TRUE(Game().Fight().IsSaleMonster());
+
+    Slay();
+    EXPECT_FALSE(player.Sees("MonsterRewardPopup"));
+    MineBlock();
+    EXPECT_TRUE(player.Sees("Monster"));
+    EXPECT_EQ(Reported("monsterSpawn"), 1);
+}
+
+TEST_F(MonstersTest, TheQueueSkipsUnknownMonstersAndThoseTooStrongYet) {
+    player.Quit();
+    player.Set("MonstersState", R"({"needToSpawn":["nobody","spider"],"spawned":["zombie"]})");
+    Play();
+    Monsters().SetMonsterSpawnChance(1);
+    EXPECT_EQ(Monsters().SpawnMonster()->Id, "zombie");
+    SetHighestRung(5);
+    EXPECT_EQ(Monsters().SpawnMonster()->Id, "spider");
+}
+
+TEST_F(MonstersTest, BlazeJumpsTheQueueAndItsFirstDropIsSure) {
+    SetHighestRung(Monsters().GetMonster("blaze")->StartLvl);
+    Restart();
+    Monsters().ForceMonsterSpawn();
+    ASSERT_EQ(Game().Fight().CurrentMonster()->Id, "blaze");
+    Slay();
+    EXPECT_TRUE(MonstersState::Instance()->Spawned().contains("blaze"));
+
+    Press("MonsterRewardPopup/TakeButton");
+    int dropped = 0;
+    for (const MonsterDrop& drop : Monsters().GetMonster("blaze")->Drop)
+        dropped += Count(drop.item->name);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_TRUE(Grid().Blocks().isEmpty());
+}
+
+TEST_F(MonstersTest, TheRewardFollowsIncomeAndTheBestBlock) {
+    Progress().SetCoinsPerSecond(40);
+    Stats().monsterGoldRewardBonus = 10;
+    Stats().MonsterRewardBonus = 2;
+    Stats().MonsterWinRewardPerc = 0.5F;
+    MonsterPreset monster;
+    monster.RewardSeconds = 30;
+    monster.Exp = 9;
+    const MonsterReward reward = MonsterReward::Roll(monster);
+    EXPECT_EQ(reward.rewardCoins, 1320U);
+    EXPECT_EQ(reward.exp, 16);
+
+    using Pairs = std::set<std::pair<int, int>>;
+    const std::pair<int, Pairs> cases[] = {{2, {{1, 2}}},
+                                           {4, {{1, 4}, {2, 4}}},
+                                           {5, {{1, 3}, {1, 4}, {2, 3}, {2, 4}}},
+                                           {7, {{2, 4}, {3, 4}, {3, 5}, {4, 5}}},
+                                           {10, {{4, 7}, {5, 7}, {5, 8}, {6, 8}}}};
+    for (const auto& [best, expected] : cases) {
+        Pairs seen;
+        for (int roll = 0; roll < 100; ++roll) {
+            const auto [usual, upgraded] = MonsterReward::RollBlocks(best);
+            seen.emplace(usual, upgraded);
+        }
+        EXPECT_EQ(seen, expected) << best;
+    }
+}
+
+TEST_F(MonstersTest, AMissedVideoLeavesTheChoiceOpenAndTheDoubleIsPaidOnce) {
+    SetHighestRung(2);
+    BoxUpField();
+    Slay("zombie");
+
+    Press("DoubleButton");
+    CloseVideoEarly(player);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("NotificationPopup"));
+
+    LocalAdvertising::Instance()->SetDisplaysFail(true);
+    Press("DoubleButton");
+    EXPECT_TRUE(player.Sees("NotificationPopup"));
+    Game().HideNotificationPopup();
+    LocalAdvertising::Instance()->SetDisplaysFail(false);
+    player.Wait(1);
+    EXPECT_EQ(Progress().Coins(), 0U);
+
+    Press("DoubleButton");
+    WatchVideo(player);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("MonsterRewardPopup"));
+    EXPECT_EQ(Progress().Coins(), 2 * Bounty("zombie"));
+    EXPECT_EQ(Count("mossy_rag"), 1);
+    EXPECT_EQ(Count(MergeController::Instance()->GetPresset(2)->Item->name), 1);
+}
+
+TEST_F(MonstersTest, HuntedMonstersComeInTurnAndNoRewardIsOverwritten) {
+    BoxUpField();
+    Game().Fight().SetMonsterHunterCount(2);
+    Slay();
+    ASSERT_TRUE(Game().Fight().IsFighting());
+    Slay();
+    EXPECT_FALSE(Game().Fight().HasMonster());
+    Press("MonsterRewardPopup/TakeButton");
+    EXPECT_EQ(Progress().Coins(), 2 * Bounty("zombie"));
+}
+
+TEST_F(MonstersTest, AProgressResetEndsTheFight) {
+    Game().Fight().SetMonsterHunterCount(3);
+    Progress().ClearState();
+    Game().Reload();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Monster"));
+}
+
+} // namespace
