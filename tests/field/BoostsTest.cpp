@@ -7,6 +7,7 @@ using BoostsTest = FieldLifeTest;
 
 TEST_F(BoostsTest, AVideoStartsEachBoostAndItRunsOutOnTheWallClock) {
     Place(1);
+    Stats().UpdateGoldPerSecond();
     const quint64 income = Progress().CoinsPerSecond();
     Press("BoostButton");
     for (const QString boost : {"IncomeBoost", "DamageBoost", "BlockBoost"}) {

@@ -10,6 +10,8 @@ protected:
     static MineController& Mine() { return *MineController::Instance(); }
 
     void OpenMine() {
+        // A first stick would be presented as a new item, over the mine.
+        Progress().OnItemSeen(Kind("TNT"), false);
         Popups::Show("MinePopup");
         player.Wait(0.5);
     }

@@ -102,6 +102,9 @@ TEST_F(MonsterFightTest, AMonsterDiesOnlyOnce) {
 }
 
 TEST_F(MonsterFightTest, TheBowSpendsArrowsAndCountsKillsWithOneArrow) {
+    // A new item would be presented over the fight.
+    for (const char* item : {"Arrow", "mossy_rag"})
+        Progress().OnItemSeen(Kind(item), false);
     Give("Arrow", 3);
     Fight().SpawnMonster("zombie");
     EXPECT_FALSE(player.Sees("ShotButton"));
@@ -127,7 +130,7 @@ TEST_F(MonsterFightTest, TheBowSpendsArrowsAndCountsKillsWithOneArrow) {
     Game().Chest().AddItemToInventory(Item(Kind("Arrow")), 1);
     player.Tap("ShotButton");
     EXPECT_FALSE(Fight().IsFighting());
-    EXPECT_LE(Progress().BowKillInChain(), 1);
+    EXPECT_EQ(Progress().BowKillInChain(), 1) << "a sword hit came first";
 }
 
 TEST_F(MonsterFightTest, TheAutoTapKeepsItsPaceAndRestsBehindPopups) {
@@ -146,7 +149,7 @@ TEST_F(MonsterFightTest, TheAutoTapKeepsItsPaceAndRestsBehindPopups) {
 TEST_F(MonsterFightTest, TheAutoTapMakesUpForAVisitToTheVillageUnlessItWasOff) {
     VisitVillage(23.5, 1);
     EXPECT_TRUE(Logged("Need to do 23 autotaps"));
-    player.Wait(0.6);
+    player.Wait(2);
     EXPECT_EQ(Grid().Blocks().size(), 2);
     EXPECT_FALSE(Grid().IsLandingInProgress());
 

@@ -1,11 +1,9 @@
 #include "store/purchase/ProductGrants.h"
 
 #include "core/progress/UserProgress.h"
-#include "core/remote/SkyconfInitializer.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/energy/EnergyController.h"
-#include "field/energy/EnergyState.h"
 #include "field/mine/MineController.h"
 #include "items/model/Item.h"
 #include "store/catalogue/IAPProductId.h"
@@ -29,12 +27,6 @@ void UnlockWorkshop(const QString& id, const QString& button) {
     RecordPurchase(id);
     if (!UserProgress::Current()->IsButtonUnlocked(button))
         UserProgress::Current()->OnButtonUnlock(button);
-}
-
-void Subscribe() {
-    EnergyState::Instance()->SetSubscribed(true);
-    EnergyController::Instance()->UpdateEnergyStat();
-    SkyconfInitializer::LogEvent("Add_Energy", {{"Type", "IAP"}});
 }
 
 void EndSale(const QString& id) {
@@ -100,7 +92,7 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
         RecordPurchase(IAPProductId::off_ads);
 
     if (id == IAPProductId::energy_main_subscription || id == IAPProductId::energy_alt_subscription)
-        Subscribe();
+        EnergyController::Instance()->GrantSubscription();
     if (id == IAPProductId::tnt)
         return;
     if (preset.IsEmeraldPack()) {
