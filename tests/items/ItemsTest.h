@@ -1,0 +1,36 @@
+#pragma once
+
+#include "items/chest/InventoryService.h"
+#include "items/chest/InventorySlot.h"
+#include "items/model/ItemsUtils.h"
+#include "support/PlayingTest.h"
+
+// A player who has built every station and seen every item, so that no preview gets in the way.
+class ItemsTest : public PlayingTest {
+protected:
+    void SetUp() override;
+
+    static InventoryService& Chest() { return *InventoryService::Instance(); }
+    static ItemSO* Entry(const QString& name);
+    static Item Enchanted(const QString& name, const QString& enchantId);
+    static void Put(int slot, const QString& name, int amount = 1) { Put(slot, Item(Entry(name)), amount); }
+    static void Put(int slot, const Item& item, int amount = 1);
+    // Fills every empty slot with a full stack of something that no recipe takes.
+    static void FillChest();
+    static int Count(const QString& name) { return Chest().GetItemAmount(Entry(name)); }
+    // "plank 3", "iron_sword 1 bite", or nothing.
+    static QString Describe(const InventorySlot* slot);
+    static QString InChest(int slot) { return Describe(Chest().GetSlots()[slot]); }
+    // The same for a slot on the screen.
+    QString In(const QString& slotName);
+
+    void Open(const QString& popup);
+    void Close(const QString& popup);
+    // Taps a slot and then a button of the item's description.
+    void Use(const QString& slotName, const QString& button);
+    void WatchVideo();
+    bool Sent(const QString& text);
+
+    // Not to be set up with all stations built.
+    bool stationsBuilt = true;
+};
