@@ -40,7 +40,8 @@ void ItemsTest::FillChest() {
 
 QString ItemsTest::Describe(const InventorySlot* slot) {
     const Item& item = slot->currentItem;
-    return item ? Format("{0} {1} {2}", item.itemSO->name, slot->currentItemAmount, item.EnchantId()).trimmed() : QString();
+    return item ? Format("{0} {1} {2}", item.itemSO->name, slot->currentItemAmount, item.EnchantId()).trimmed()
+                : QString();
 }
 
 QString ItemsTest::In(const QString& slotName) {
@@ -62,12 +63,6 @@ void ItemsTest::Use(const QString& slotName, const QString& button) {
     player.Wait(kPopupSeconds);
     player.Tap(button);
     player.Wait(kPopupSeconds);
-}
-
-void ItemsTest::WatchVideo() {
-    player.Until("AdDoneButton");
-    player.Tap("AdDoneButton");
-    player.Wait(1);
 }
 
 bool ItemsTest::Sent(const QString& text) {

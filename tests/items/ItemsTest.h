@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Format.h"
+#include "engine/Scene.h"
 #include "items/chest/InventoryService.h"
 #include "items/chest/InventorySlot.h"
 #include "items/model/ItemsUtils.h"
@@ -28,9 +30,8 @@ protected:
     void Close(const QString& popup);
     // Taps a slot and then a button of the item's description.
     void Use(const QString& slotName, const QString& button);
-    void WatchVideo();
     bool Sent(const QString& text);
 
-    // Not to be set up with all stations built.
+    // A fixture clears this in its constructor to start with the stations locked.
     bool stationsBuilt = true;
 };

@@ -57,7 +57,8 @@ void CraftingMenuSimple::Update() {
         return;
     bool complete = true;
     for (IngredientSlotSimple* slot : std::as_const(ingredientSlots_)) {
-        const bool available = InventoryService::Instance()->CheckItem(slot->currentItem.itemSO, slot->currentItemAmount);
+        const bool available =
+            InventoryService::Instance()->CheckItem(slot->currentItem.itemSO, slot->currentItemAmount);
         slot->SetAvailable(available);
         complete = complete && available;
     }

@@ -101,7 +101,8 @@ void InventoryManager::SaveInventory() const {
     QList<UserProgress::InventoryItem> stacks;
     for (const OlderInventorySlot* slot : slots) {
         if (const Item& item = slot->currentItem)
-            stacks.append({item.itemSO->name, slot->index, slot->currentItemAmount, item.EnchantId(), item.PotionId(), item.potionBonusValue});
+            stacks.append({item.itemSO->name, slot->index, slot->currentItemAmount, item.EnchantId(), item.PotionId(),
+                           item.potionBonusValue});
     }
     UserProgress::Current()->ReplaceInventory(stacks);
 }

@@ -1,0 +1,150 @@
+#include "ItemsTest.h"
+#include "core/progress/UserProgress.h"
+#include "field/GameController.h"
+#include "items/description/ItemFacts.h"
+
+using ChestTest = ItemsTest;
+
+TEST_F(ChestTest, AddingTopsUpStacksBeforeEmptySlotsAndKeepsWhatFits) {
+    Put(3, "plank", 60);
+    const auto spread = Chest().AddItemToInventory(Item(Entry("plank")), 10);
+    EXPECT_EQ(spread.left, 0);
+    EXPECT_EQ(spread.slot, 0);
+    EXPECT_EQ(InChest(3), "plank 64");
+    EXPECT_EQ(InChest(0), "plank 6");
+
+    FillChest();
+    QObject listener;
+    int reported = -1;
+    InventoryService::OnItemAdded.Add(&listener, [&](const Item&, int placed) { reported = placed; });
+    EXPECT_EQ(Chest().AddItemToInventory(Item(Entry("plank")), 100).left, 42);
+    EXPECT_EQ(reported, 58);
+    EXPECT_EQ(Chest().AddItemToInventory(Item(Entry("stick")), 1).slot, -1);
+
+    Chest().RemoveItemFromInventory(Entry("plank"), 70);
+    EXPECT_EQ(InChest(0), "");
+    EXPECT_EQ(InChest(3), "plank 58");
+}
+
+TEST_F(ChestTest, DraggingMovesStacksAndExchanges) {
+    struct Case {
+        Item from;
+        int fromAmount;
+        Item to;
+        int toAmount;
+        QString fromAfter;
+        QString toAfter;
+    };
+    const Item plank(Entry("plank"));
+    const Item sword(Entry("iron_sword"));
+    const Item enchanted = Enchanted("iron_sword", "bite");
+    player.Tap("ChestButton");
+    player.Wait(0.5);
+    for (const Case& drag : {
+             Case{plank, 10, {}, 0, "", "plank 10"},
+             Case{plank, 10, plank, 60, "plank 6", "plank 64"},
+             Case{plank, 10, sword, 1, "iron_sword 1", "plank 10"},
+             Case{sword, 1, enchanted, 1, "iron_sword 1", "iron_sword 1 bite"},
+             Case{enchanted, 1, sword, 1, "iron_sword 1 bite", "iron_sword 1"},
+         }) {
+        Put(0, drag.from, drag.fromAmount);
+        Put(7, drag.to, drag.toAmount);
+        player.Drag("ChestSlot0", "ChestSlot7");
+        EXPECT_EQ(InChest(0), drag.fromAfter);
+        EXPECT_EQ(InChest(7), drag.toAfter);
+    }
+    player.Drag("ChestSlot0", "Figure");
+    EXPECT_EQ(InChest(0), "iron_sword 1 bite");
+}
+
+TEST_F(ChestTest, WhatArrivesInMidDragDoesNotTakeTheLiftedSlot) {
+    Put(0, "plank", 10);
+    Open("InventoryPopup");
+    player.Press(player.Reach(player.Object("ChestSlot0")));
+    ASSERT_TRUE(player.Sees("Hand"));
+    Chest().AddItemToInventory(Item(Entry("stick")), 2);
+    Chest().SaveAtOnce();
+    player.Frame();
+    player.Kill();
+    Play();
+    EXPECT_EQ(InChest(0), "plank 10");
+    EXPECT_EQ(InChest(1), "stick 2");
+}
+
+TEST_F(ChestTest, ATapDescribesAndALongPressDoesNot) {
+    Put(0, "iron_sword");
+    Open("InventoryPopup");
+    player.Hold("ChestSlot0", 0.6);
+    EXPECT_FALSE(player.Sees("ItemDescriptionPopup"));
+    player.Tap("ChestSlot0");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Text("critDamageStat"), "CRITICAL DAMAGE: 30");
+    EXPECT_TRUE(player.Sees("EquipButton"));
+    EXPECT_FALSE(player.Sees("WithdrawButton"));
+}
+
+TEST_F(ChestTest, SellingPaysForOneAtATimeAndSurvivesACrash) {
+    Put(0, "plank", 2);
+    const quint64 price = Entry("plank")->sellPrice;
+    Open("InventoryPopup");
+    Use("ChestSlot0", "SellButton");
+    player.Tap("ConfirmSellButton");
+    EXPECT_EQ(InChest(0), "plank 1");
+    EXPECT_TRUE(Sent("chestItemSold"));
+    player.Tap("ConfirmSellButton");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("ItemDescriptionPopup"));
+    player.Kill();
+    Play();
+    EXPECT_EQ(UserProgress::Current()->Coins(), 2 * price);
+    EXPECT_EQ(Count("plank"), 0);
+}
+
+TEST_F(ChestTest, ABlockIsWithdrawnOnlyOntoAFreeCell) {
+    Put(0, "oak_log", 3);
+    Open("InventoryPopup");
+    Use("ChestSlot0", "WithdrawButton");
+    EXPECT_EQ(Count("oak_log"), 2);
+    EXPECT_THAT(player.Get(Game().GameId())->toStdString(), testing::HasSubstr(R"("level":1)"));
+    FillField(3);
+    Use("ChestSlot0", "WithdrawButton");
+    EXPECT_EQ(Count("oak_log"), 2);
+    EXPECT_TRUE(player.Sees("NotificationPopup"));
+}
+
+TEST_F(ChestTest, OddRecordsOfASaveCostNothingElse) {
+    UserProgress::Current()->ReplaceInventory({{"plank", 2, 5, {}, {}, 0},
+                                               {"stick", 2, 4, {}, {}, 0},
+                                               {"gone", 3, 1, {}, {}, 0},
+                                               {"iron_sword", 900, 1, "gone", "gone", 0}});
+    Chest().LoadInventory();
+    EXPECT_EQ(InChest(0), "stick 4");
+    EXPECT_EQ(InChest(1), "iron_sword 1");
+    EXPECT_EQ(InChest(2), "plank 5");
+    EXPECT_EQ(InChest(3), "");
+}
+
+TEST_F(ChestTest, EveryItemCanBeDescribed) {
+    Open("InventoryPopup");
+    for (const ItemSO* entry : ItemsUtils::Instance()->items) {
+        Put(0, Item(entry));
+        Chest().SetSelectedItem(Chest().GetSlots()[0]);
+        Chest().ShowInformationPopup(Item(entry), false);
+        player.Frame();
+        EXPECT_EQ(player.Text("ItemName"), entry->Title().toUpper());
+    }
+}
+
+TEST_F(ChestTest, TheDescriptionGrowsWithItsBlocks) {
+    ItemSO entry;
+    const auto height = [&](const Item& item) {
+        return ItemFacts::ContentHeight(ItemFacts::InfoBlocks(item), ItemFacts::CraftBlocks(entry));
+    };
+    EXPECT_EQ(height(Item(&entry)), 700);
+    entry.meltingItems.fill(Entry("plank"), 2);
+    entry.brewingItems.fill(Entry("plank"), 3);
+    EXPECT_EQ(height(Item(&entry)), 1250);
+    entry.craftingItems.fill(Entry("plank"), 6);
+    EXPECT_EQ(height(Item(&entry)), 1650);
+    EXPECT_EQ(height(Item(&entry, Enchanted("iron_sword", "bite").enchantment)), 900);
+}

@@ -1,0 +1,157 @@
+#include "ItemsTest.h"
+#include "core/progress/UserProgress.h"
+#include "field/GameController.h"
+#include "field/mining/MiningTaps.h"
+#include "field/monsters/MonsterFight.h"
+#include "field/stats/PlayerExperience.h"
+#include "field/stats/PlayerStats.h"
+#include "items/enchanting/EnchantingMenu.h"
+#include "items/equipment/CharacterManager.h"
+#include "items/potions/TempBonusController.h"
+
+class EquipmentTest : public ItemsTest {
+protected:
+    static PlayerStats& Stats() { return Game().Stats(); }
+
+    static EquipSlot* Wear(const Item& item) {
+        EquipSlot* slot = CharacterManager::GetItemSlot(item.itemSO->type);
+        slot->SetItemInSlot(item, 1);
+        slot->Equip(false);
+        return slot;
+    }
+
+    static bool Drink(const QString& potion) { return dynamic_cast<PotionSO*>(Entry(potion))->Drink().success; }
+};
+
+TEST_F(EquipmentTest, WornGearChangesTheStatsAndTheFigureUntilItComesOff) {
+    Put(0, "stone_sword");
+    Put(1, Enchanted("iron_sword", "bite"));
+    Put(2, "iron_pickaxe");
+    Open("InventoryPopup");
+    player.Drag("ChestSlot0", "HandSlot");
+    EXPECT_EQ(InChest(0), "stone_sword 1");
+    player.Drag("ChestSlot0", "WeaponSlot");
+    EXPECT_EQ(Stats().RawDamage(), 8);
+    player.Drag("ChestSlot1", "WeaponSlot");
+    EXPECT_EQ(InChest(1), "stone_sword 1");
+    Use("ChestSlot2", "EquipButton");
+    EXPECT_EQ(player.Text("EquipButton"), "EQUIPPED");
+
+    player.Kill();
+    Play();
+    EXPECT_EQ(Stats().RawDamage(), 50);
+    EXPECT_EQ(Game().Mining().DefaultTapCounter(), 7);
+    EXPECT_EQ(Count("iron_pickaxe"), 0);
+    Open("InventoryPopup");
+    EXPECT_EQ(player.Object("swordImage")->property("sprite").toString(), "items/iron_sword");
+
+    player.Drag("WeaponSlot", "ChestSlot1");
+    EXPECT_EQ(Stats().RawDamage(), 8);
+    player.Drag("WeaponSlot", "ChestSlot5");
+    EXPECT_EQ(Stats().RawDamage(), 0);
+    Use("HandSlot", "SellButton");
+    player.Tap("ConfirmSellButton");
+    EXPECT_EQ(Game().Mining().DefaultTapCounter(), 10);
+    EXPECT_TRUE(UserProgress::Current()->GetAllEquipInventory().isEmpty());
+}
+
+TEST_F(EquipmentTest, ABowStrengthensTheBowButADamageEnchantmentOnItTheSword) {
+    Wear(Enchanted("crossbow", "bite"));
+    EXPECT_EQ(Stats().RawBowDamage, 1000);
+    EXPECT_EQ(Stats().BowCritChance, 50);
+    EXPECT_EQ(Stats().CritChance, 0);
+    EXPECT_EQ(Stats().RawDamage(), 30);
+}
+
+TEST_F(EquipmentTest, AnArtefactStrikesEachArrivalOnceAndNeverTheDead) {
+    Wear(Item(Entry("thorn_charm")));
+    MonsterFight& fight = Game().Fight();
+    fight.SpawnMonster(0);
+    player.Wait(1);
+    EXPECT_EQ(fight.CurrentMonsterHp(), fight.InitialMonsterHp() - 25);
+
+    fight.SpawnMonster(1);
+    player.Events();
+    fight.OnMonsterCriticalTap({}, fight.InitialMonsterHp());
+    player.Wait(3);
+    EXPECT_EQ(player.Events().filter("monsterDefeat").size(), 1);
+}
+
+TEST_F(EquipmentTest, AnUpgradePotionIsKeptUntilThereIsSomethingToUpgrade) {
+    Put(0, "temper_potion", 2);
+    Open("InventoryPopup");
+    Use("ChestSlot0", "DrinkButton");
+    EXPECT_EQ(Count("temper_potion"), 2);
+    Game().HideNotificationPopup();
+    Wear(Item(Entry("stone_sword")));
+    player.Wait(0.5);
+    player.Tap("DrinkButton");
+    Restart();
+    EXPECT_EQ(Count("temper_potion"), 1);
+    EXPECT_EQ(Stats().RawDamage(), 8 + 15);
+}
+
+TEST_F(EquipmentTest, ArmourTakesFiveUpgradesAPiece) {
+    EXPECT_FALSE(Drink("delver_potion"));
+    const std::array pieces{Wear(Item(Entry("iron_helmet"))), Wear(Item(Entry("iron_boots")))};
+    for (int drunk = 0; drunk < 10; ++drunk)
+        ASSERT_TRUE(Drink("delver_potion"));
+    EXPECT_FALSE(Drink("delver_potion"));
+    for (const EquipSlot* piece : pieces)
+        EXPECT_EQ(piece->currentItem.potionBonusValue, 5);
+    EXPECT_EQ(Stats().DefaultBlockLevelBonusArmor(), 10);
+}
+
+TEST_F(EquipmentTest, TimedPotionsStackOrRenewAndRunOnTheWallClock) {
+    for (int round = 0; round < 2; ++round) {
+        player.Away(100);
+        for (const char* potion : {"edge_potion", "giant_potion", "haste_potion"})
+            Drink(potion);
+    }
+    EXPECT_EQ(TempBonusController::Instance()->SwordDamage(), 0);
+    Wear(Item(Entry("stone_sword")));
+    EXPECT_EQ(Game().Mining().TapCounter(), 2);
+
+    Restart(250);
+    EXPECT_EQ(TempBonusController::Instance()->SwordDamage(), 120);
+    EXPECT_EQ(TempBonusController::Instance()->Damage(), 2500);
+    EXPECT_EQ(Game().Mining().TapCounter(), 10);
+    player.Wait(51);
+    EXPECT_EQ(TempBonusController::Instance()->Damage(), 0);
+}
+
+TEST_F(EquipmentTest, InstantPotionsPayAtOnce) {
+    Drink("fortune_potion");
+    EXPECT_EQ(UserProgress::Current()->Coins(), 1000U);
+    Drink("mason_potion");
+    EXPECT_EQ(UserProgress::Current()->BuildingBlocks(), 150);
+    EXPECT_TRUE(Drink("plenty_potion"));
+    EXPECT_FALSE(Drink("plenty_potion"));
+    Drink("hunter_potion");
+    EXPECT_TRUE(Game().Fight().HasMonster());
+}
+
+TEST_F(EquipmentTest, EnchantingCostsLevelsOnceAndLeavesTheTwinPlain) {
+    Chest().AddItemToInventory(Item(Entry("iron_sword")), 2);
+    Put(2, "thorn_charm");
+    PlayerExperience& experience = Game().Experience();
+    while (experience.CurrentExpirienceLevel() < 14)
+        experience.AddExperience(experience.LevelMaxExpirience(), false);
+    Open("EnchantmentTablePopup");
+    player.Drag("ChestSlot2", "EnchantSlot");
+    EXPECT_EQ(In("EnchantSlot"), "");
+    player.Drag("ChestSlot1", "EnchantSlot");
+    player.Tap("EnchantButton");
+    EXPECT_EQ(player.Text("LevelText"), "14/15");
+    EXPECT_EQ(In("EnchantSlot"), "iron_sword 1");
+
+    EnchantingMenu::Instance()->levelCost = 7;
+    player.Tap("EnchantSlot");
+    player.Drag("ChestSlot1", "EnchantSlot");
+    player.Tap("EnchantButton");
+    player.Tap("EnchantButton");
+    EXPECT_EQ(experience.CurrentExpirienceLevel(), 7);
+    Close("EnchantmentTablePopup");
+    EXPECT_EQ(InChest(0), "iron_sword 1");
+    EXPECT_EQ(InChest(1), "iron_sword 1 bite");
+}

@@ -1,0 +1,93 @@
+#include "ItemsTest.h"
+#include "items/older/CraftingMenuSimple.h"
+#include "items/older/Hotbar.h"
+#include "items/older/InventoryManager.h"
+#include "items/older/WorldObjects.h"
+
+using OlderInventoryTest = ItemsTest;
+
+TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
+    QQuickItem* root = Make(R"(
+        import Delvewick.Items
+        Item {
+            id: root
+            width: 1080; height: 600
+            InventoryManager { inventoryMain: root; slotsParent: grid }
+            Grid {
+                id: grid
+                columns: 3
+                Hotbar {}
+                Repeater {
+                    model: 3
+                    MouseArea {
+                        objectName: "Old" + index
+                        width: 200; height: 200
+                        onPressed: slot.OnPointerDown()
+                        onReleased: slot.OnPointerUp()
+                        OlderInventorySlot { id: slot }
+                    }
+                }
+            }
+            Item { objectName: "WithdrawPanel"; y: 300; width: 200; height: 200 }
+        })");
+    InventoryManager& chest = *InventoryManager::Instance();
+    const Item log(Entry("oak_log"));
+    EXPECT_EQ(chest.AddItemToInventory(log, 70).left, 0);
+    chest.AddItemToInventory(Item(Entry("plank")), 1);
+    player.Frame();
+    player.Drag("Old1", "Old2");
+    EXPECT_EQ(chest.slots[2]->currentItemAmount, 6);
+    player.Drag("Old2", "Old0");
+    EXPECT_TRUE(chest.CheckItem(log, 70));
+    player.Drag("Old2", "WithdrawPanel");
+    EXPECT_FALSE(chest.CheckItem(log, 70));
+    EXPECT_TRUE(chest.CheckItem(log, 69));
+
+    auto* hotbar = Scene::FindFirst<Hotbar>(root);
+    hotbar->OnWheel(1);
+    EXPECT_EQ(hotbar->selected, 2);
+    hotbar->OnWheel(-1);
+    EXPECT_EQ(hotbar->selected, 0);
+}
+
+TEST_F(OlderInventoryTest, TheSimpleMenuOffersAResultOnlyWhenTheChestHasEverything) {
+    QQuickItem* root = Make(R"(
+        import Delvewick.Items
+        Item {
+            id: root
+            CraftingMenuSimple {
+                ingredientsParent: root
+                resultSlot: result
+                ingredientTemplate: Item { IngredientSlotSimple {} }
+            }
+            Item { OlderInventorySlot { id: result } }
+        })");
+    RecipeSimple recipe;
+    recipe.ingredients = {{Entry("plank"), 2}};
+    recipe.result = Entry("stick");
+    Scene::FindFirst<CraftingMenuSimple>(root)->ShowRecipe(root, &recipe);
+    for (const int planks : {1, 2}) {
+        Put(0, "plank", planks);
+        player.Frame();
+        EXPECT_EQ(Scene::FindFirst<OlderInventorySlot>(root)->currentItemAmount, planks - 1);
+    }
+    Scene::Destroy(root);
+}
+
+TEST_F(OlderInventoryTest, MiningBreaksOnlyTheNearestBlockAhead) {
+    QQuickItem* root = Make(R"(
+        import Delvewick.Items
+        Item {
+            Item { WorldBody { tag: "MainCamera" } PlayerMining {} ToolSwing { power: 2 } }
+            Item { Destructable { position: Qt.vector3d(0, 0, 13) } }
+            Item { Destructable { position: Qt.vector3d(0, 0, 4); itemDrop: "Items/stone"; dropAmount: 3 } }
+        })");
+    Destructable* distant = Scene::FindFirst<Destructable>(root);
+    distant->Damage(1);
+    player.Press({1, 1});
+    player.Wait(0.4);
+    EXPECT_EQ(Scene::FindAll<Destructable>(root).size(), 2);
+    player.Wait(1);
+    EXPECT_THAT(Scene::FindAll<Destructable>(root), testing::ElementsAre(distant));
+    EXPECT_EQ(Scene::FindAll<ItemPickupable>(root).size(), 3);
+}
