@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
@@ -16,10 +17,9 @@ Item {
 
         required property int position
         required property string type
-        required property string wanted
 
         size: 170
-        highlighted: wanted === type
+        highlighted: system.wanted === type
         slot: BrewingItemSlot { index: input.position; type: input.type }
     }
 
@@ -62,7 +62,6 @@ Item {
                 y: 30
                 position: 0
                 type: "PotionFuel"
-                wanted: system.wanted
                 placeholder: "icons/slot_fuel"
             }
             Input {
@@ -70,7 +69,6 @@ Item {
                 y: 230
                 position: 1
                 type: "PotionIngredient"
-                wanted: system.wanted
                 placeholder: "icons/slot_ingredient"
             }
             Input {
@@ -79,7 +77,6 @@ Item {
                 y: 230
                 position: 2
                 type: "Bottle"
-                wanted: system.wanted
                 placeholder: "icons/slot_potion"
             }
             Input {
@@ -88,13 +85,13 @@ Item {
                 y: 230
                 position: 3
                 type: "PotionIngredient"
-                wanted: system.wanted
                 placeholder: "icons/slot_ingredient"
             }
         }
 
         Picture {
-            anchors { left: inputs.right; right: result.left; margins: Style.gapSmall; verticalCenter: result.verticalCenter }
+            anchors { left: inputs.right; right: result.left }
+            anchors { margins: Style.gapSmall; verticalCenter: result.verticalCenter }
             height: width
             sprite: "icons/arrow_right"
             greyed: !stand.matched
@@ -115,7 +112,8 @@ Item {
         }
 
         EffectPlate {
-            anchors { top: inputs.bottom; bottom: brewingButton.top; topMargin: Style.gapSmall; bottomMargin: Style.gap }
+            anchors { top: inputs.bottom; bottom: brewingButton.top }
+            anchors { topMargin: Style.gapSmall; bottomMargin: Style.gap }
             width: parent.width
             title: stand.potionTitle
             description: stand.potionDescription

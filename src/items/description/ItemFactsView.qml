@@ -28,7 +28,12 @@ ScrollView {
         }
     }
 
-    EffectPlate { width: view.rowWidth; height: 270; visible: view.facts.potion; description: view.facts.effectDescription }
+    EffectPlate {
+        width: view.rowWidth
+        height: 270
+        visible: view.facts.potion
+        description: view.facts.effectDescription
+    }
 
     Stack {
         width: view.rowWidth - 2 * Style.gap

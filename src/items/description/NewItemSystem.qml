@@ -18,7 +18,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: Style.dimmer
+            color: Qt.alpha(Style.slate, 0.94)
             opacity: panel.open ? 1 : 0
 
             Behavior on opacity { NumberAnimation { duration: Style.quick } }
@@ -41,10 +41,21 @@ Item {
                 Picture { anchors.centerIn: parent; sprite: preview.icon; size: 400 }
                 Burst { id: sparks; anchors.fill: parent; reach: 440; count: 18 }
             }
-            Label { objectName: "ItemName"; width: parent.width; text: preview.title; size: Style.textHuge; outlined: true }
+            Label {
+                objectName: "ItemName"
+                width: parent.width
+                text: preview.title
+                size: Style.textHuge
+                outlined: true
+            }
             Label { text: Loc.Text("NewItem.TapToClose"); outlined: true }
         }
 
-        Button { objectName: "DismissButton"; anchors.fill: parent; interactable: panel.open; onClicked: preview.OnClick() }
+        Button {
+            objectName: "DismissButton"
+            anchors.fill: parent
+            interactable: panel.open
+            onClicked: preview.OnClick()
+        }
     }
 }

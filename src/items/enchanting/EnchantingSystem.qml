@@ -16,7 +16,12 @@ Item {
         workspaceHeight: 730
 
         Rays { anchors.centerIn: book; visible: table.bookLight; size: 520; color: Style.violet }
-        Picture { anchors.centerIn: book; visible: manager.tableActive || table.canEnchant; sprite: "field/glow"; size: 460 }
+        Picture {
+            anchors.centerIn: book
+            visible: manager.tableActive || table.canEnchant
+            sprite: "field/glow"
+            size: 460
+        }
 
         Picture {
             id: book

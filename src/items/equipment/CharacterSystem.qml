@@ -22,6 +22,7 @@ Item {
 
         objectName: type + "Slot"
         size: 170
+        highlighted: system.chest.currentItemType === type
         slot: EquipSlot { type: gear.type }
     }
 
@@ -36,23 +37,19 @@ Item {
         workspaceHeight: 680
 
         Column {
-            Gear { type: "Head"; placeholder: "icons/slot_helmet"; highlighted: system.chest.currentItemType === type }
-            Gear { type: "Torso"; placeholder: "icons/slot_armor"; highlighted: system.chest.currentItemType === type }
-            Gear { type: "Legs"; placeholder: "icons/slot_leggings"; highlighted: system.chest.currentItemType === type }
-            Gear { type: "Boots"; placeholder: "icons/slot_boots"; highlighted: system.chest.currentItemType === type }
+            Gear { type: "Head"; placeholder: "icons/slot_helmet" }
+            Gear { type: "Torso"; placeholder: "icons/slot_armor" }
+            Gear { type: "Legs"; placeholder: "icons/slot_leggings" }
+            Gear { type: "Boots"; placeholder: "icons/slot_boots" }
         }
 
         Column {
             anchors.right: parent.right
 
-            Gear { type: "Weapon"; placeholder: "icons/slot_weapon"; highlighted: system.chest.currentItemType === type }
-            Gear { type: "Hand"; placeholder: "icons/slot_pickaxe"; highlighted: system.chest.currentItemType === type }
-            Gear { type: "Bow"; placeholder: "icons/slot_bow"; highlighted: system.chest.currentItemType === type }
-            Gear {
-                type: "Artefact"
-                placeholder: "icons/slot_artefact"
-                highlighted: system.chest.currentItemType === type
-            }
+            Gear { type: "Weapon"; placeholder: "icons/slot_weapon" }
+            Gear { type: "Hand"; placeholder: "icons/slot_pickaxe" }
+            Gear { type: "Bow"; placeholder: "icons/slot_bow" }
+            Gear { type: "Artefact"; placeholder: "icons/slot_artefact" }
         }
 
         Panel {

@@ -47,9 +47,9 @@ PopupFrame {
         HelperRow { item: "short_bow" }
         HelperRow { objectName: "CrossbowHint"; item: "crossbow"; CrossbowHelperActivator {} }
         HelperRow { item: "thorn_charm" }
+        HelperRow { item: "ember_lamp" }
         HelperRow { item: "tide_compass" }
         HelperRow { item: "frost_bell" }
-        HelperRow { item: "ember_lamp" }
         HelperRow { item: "eclipse_mirror" }
         HelperRow { item: "star_lantern" }
     }

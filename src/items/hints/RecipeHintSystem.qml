@@ -39,7 +39,13 @@ Item {
                 }
             }
             Picture { sprite: "icons/arrow_right"; size: 100 }
-            ItemSlot { objectName: "Result Slot"; size: 200; highlighted: true; sprite: hint.result; amountText: hint.stackText }
+            ItemSlot {
+                objectName: "Result Slot"
+                size: 200
+                highlighted: true
+                sprite: hint.result
+                amountText: hint.stackText
+            }
         }
 
         Stack {
@@ -57,7 +63,13 @@ Item {
                 ItemSlot { objectName: "Fuel Slot"; size: 180; sprite: hint.fuel; amountText: hint.fuelText }
             }
             Picture { sprite: "icons/arrow_right"; size: 100 }
-            ItemSlot { objectName: "Result Slot"; size: 200; highlighted: true; sprite: hint.result; amountText: hint.stackText }
+            ItemSlot {
+                objectName: "Result Slot"
+                size: 200
+                highlighted: true
+                sprite: hint.result
+                amountText: hint.stackText
+            }
         }
     }
 }

@@ -5,7 +5,7 @@
 constexpr double kSelectedScale = 1.2;
 
 void Hotbar::Start() {
-    equipParent_ = Scene::Find(equipParentName_);
+    equipParent_ = equipParentName_.isEmpty() ? nullptr : Scene::Find(equipParentName_);
     slots_ = Scene::FindAll<OlderInventorySlot>(Object());
 }
 

@@ -54,7 +54,8 @@ Item {
         }
 
         Picture {
-            anchors { left: board.right; right: result.left; margins: Style.gapSmall; verticalCenter: result.verticalCenter }
+            anchors { left: board.right; right: result.left }
+            anchors { margins: Style.gapSmall; verticalCenter: result.verticalCenter }
             height: width
             sprite: "icons/arrow_right"
             greyed: !bench.matched
