@@ -102,7 +102,9 @@ TEST_F(OffersTest, TheCraftsmanOfferBuysThroughTheStoreAndItsReelPays) {
     Confirm();
     const int free = FreeSlots();
     player.Wait(4);
+    DismissNewItems();
     Press("CraftsmanChestRoulettePopup/GetButton");
+    EXPECT_FALSE(player.Sees("CraftsmanChestRoulettePopup"));
     EXPECT_EQ(Emeralds(), 2100);
     EXPECT_EQ(FreeSlots(), free - 1);
 }
@@ -133,6 +135,7 @@ TEST_F(OffersTest, TheArcheryChestIsHalfPriceAndItsCrossbowEndsTheOffer) {
     Press("Product_archery_chest/BuyButton");
     Confirm();
     player.Wait(4);
+    DismissNewItems();
     Press("ArcheryChestRoulettePopup/GetButton");
 
     EXPECT_EQ(Emeralds(), 2550);
@@ -177,6 +180,7 @@ TEST_F(OffersTest, ASecondAbsenceAddsToTheOpenWelcome) {
     for (const auto& [variant, popup] : {std::pair(1, QString("WelcomeBackPopup")), {2, "WelcomeBackPopupNew"}}) {
         PlayWithEveryOffer({{"rv_return_x2", variant}});
         Place(1);
+        Restart();
         const auto income = static_cast<double>(Progress().CoinsPerSecond());
         const quint64 coins = Progress().Coins();
         for (int absence = 0; absence < 2; ++absence) {
@@ -207,11 +211,14 @@ TEST_F(OffersTest, ALargeShortageOffersBricksInFourSizes) {
     const int bricks = Bricks();
     EXPECT_FALSE(GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 24, "Mill"));
     EXPECT_TRUE(GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 25, "Mill"));
-    Press("OfferSlider"); // Its middle is the third size.
+    player.Until("OfferSlider");
+    player.Wait(1);
+    const QQuickItem* slider = player.Object("OfferSlider");
+    player.TapAt(slider->mapToScene({slider->width() / 3, slider->height() / 2}));
     Press("BlocksOfferPopup2/BuyButton");
     Confirm();
-    EXPECT_EQ(Bricks(), bricks + 150);
-    EXPECT_EQ(Emeralds(), 3000 - 240);
+    EXPECT_EQ(Bricks(), bricks + 100);
+    EXPECT_EQ(Emeralds(), 3000 - 180);
     EXPECT_FALSE(player.Sees("BlocksOfferPopup2"));
 }
 

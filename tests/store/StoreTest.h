@@ -33,8 +33,17 @@ protected:
     static int Bricks() { return VillageProgress::Instance()->BuildingBlocks(); }
     static int InChest(const QString& name) { return Game().Chest().GetInventoryItemCount(name); }
     static int FreeSlots() { return Game().Chest().GetEmptyChestSlots(); }
-    static void LeaveFreeSlots(int count) {
+    void LeaveFreeSlots(int count) {
         Game().Chest().AddItemToInventory(Item(Assets::Load<ItemSO>("Items/wooden_pickaxe")), FreeSlots() - count);
+        DismissNewItems();
+    }
+
+    void DismissNewItems() {
+        while (player.Sees("NewItemPreview")) {
+            player.Wait(1);
+            player.Tap("NewItemPreview/DismissButton");
+            player.Wait(1);
+        }
     }
 
     // Taps a control once it has come to rest, and lets whatever it opens or closes settle.
@@ -47,5 +56,8 @@ protected:
     }
 
     void Confirm() { Press("PremiumConfirmationPopup/BuyButton"); }
-    void TakeGoods() { Press("PremiumPurchasedPopup/GetButton"); }
+    void TakeGoods() {
+        DismissNewItems();
+        Press("PremiumPurchasedPopup/GetButton");
+    }
 };

@@ -137,8 +137,6 @@ void NewIAPInitializer::OnPremiumPurchase(const QString& requestedId) {
         UserProgress::Current()->OnSuperSalePurchased(id);
     if (id == IAPProductId::mystery_chest) {
         GrantMysteryChest();
-    } else if (id == IAPProductId::skin_chest) {
-        ProductGrants::GrantSkinChest();
     } else {
         ProductGrants::GrantRequested(*preset);
         PurchasePopups::ShowPurchasedPopup(*preset, checkout_.ResumeAfterGrant());

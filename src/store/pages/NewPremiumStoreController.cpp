@@ -124,7 +124,14 @@ double NewPremiumStoreController::ScrollTarget(const PremiumStoreItem& cell, int
         return 1;
     const bool big = cell.Preset()->premiumStoreStampformSize == PremiumStoreStampformSize::Big;
     const double cellsAhead = Display::IsNarrow() ? (big ? 1.5 : 2) : (big ? 2 : 3);
-    return std::clamp(1 - (belowCentre + rect.height() * cellsAhead) / tabsContent[page]->height(), 0.0, 1.0);
+    const double target = 1 - (belowCentre + rect.height() * cellsAhead) / tabsContent[page]->height();
+
+    // Never further than brings the cell to the middle of the page, nor past the page's end.
+    ScrollBar* bar = scrollbars[page];
+    bar->Reveal(cell.Object());
+    const double centred = bar->Value();
+    bar->SetValue(1);
+    return std::clamp(target, centred, 1.0);
 }
 
 void NewPremiumStoreController::SetScrollingInProgress(bool scrolling) {

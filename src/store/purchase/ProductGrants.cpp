@@ -104,8 +104,6 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
     }
 }
 
-void ProductGrants::GrantSkinChest() {}
-
 void ProductGrants::AddToChest(ItemSO* item, int count) {
     GameController::Instance()->Chest().AddItemToInventory(Item(item), count);
 }

@@ -7,7 +7,6 @@ namespace ProductGrants {
 
 void GrantPaidInEmeralds(const PremiumStorePreset& preset);
 void GrantRequested(const PremiumStorePreset& preset);
-void GrantSkinChest();
 
 // Units that do not fit are lost, so whoever sells asks for room first.
 void AddToChest(ItemSO* item, int count);
