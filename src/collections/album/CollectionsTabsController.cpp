@@ -1,0 +1,28 @@
+#include "collections/album/CollectionsTabsController.h"
+
+#include "collections/album/CollectionViewer.h"
+#include "collections/album/CollectionsController.h"
+#include "core/progress/UserProgress.h"
+
+void CollectionsTabsController::Show() {
+    popup->Show();
+    for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup))
+        viewer->SetAlert(CollectionsController::Instance()->IsAlertActive(viewer->Type()));
+    SwitchTab(static_cast<int>(OpeningTab()));
+}
+
+CollectionsType CollectionsTabsController::OpeningTab() {
+    if (!UserProgress::Current()->CollectionsTutorialPassed())
+        return CollectionsType::Blocks;
+    CollectionsController& album = *CollectionsController::Instance();
+    for (const CollectionsType type : kCollectionsTypes) {
+        if (album.IsAlertActive(type))
+            return type;
+    }
+    for (const CollectionsType type : kCollectionsTypes) {
+        // A gift on the very first entry may be the walkthrough's, and does not choose the tab.
+        if (album.Collection(type).FirstUncollected() > 0)
+            return type;
+    }
+    return CollectionsType::Blocks;
+}

@@ -1,0 +1,93 @@
+#include "collections/visitor/VillageRewardSkinController.h"
+
+#include "collections/skins/SkinsProgress.h"
+#include "core/progress/UserProgress.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "village/VillageLayout.h"
+
+namespace {
+
+constexpr float kChanceOfNoEvent = 0.5F;
+
+DateTime EventEnd() {
+    return MergeController::Instance()->RewardedSkinTimer();
+}
+
+int PointCount() {
+    return static_cast<int>(VillageLayout::Get().skinSpawnPoints.size());
+}
+
+} // namespace
+
+void VillageRewardSkinController::Awake() {
+    visitor_->OnSkinEventSeen.Add(this, &VillageRewardSkinController::DeactivateAlert);
+    visitor_->OnSkinEventExpired.Add(this, &VillageRewardSkinController::DeactivateAlert);
+}
+
+void VillageRewardSkinController::OnEnable() {
+    DeactivateAlert();
+    visitor_->Deactivate();
+    if (!UserProgress::Current()->VillageTutorialPassed())
+        return;
+    if (IsEventRunning()) {
+        ShowVisitor();
+        Log::Info("Restoring previous event!");
+    } else if (ShouldStartEvent()) {
+        MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(kEventDuration));
+        GameController::Instance()->SaveGame();
+        SkinsProgress::Instance()->SetLastVillagePoint(ChoosePoint());
+        ShowVisitor();
+        Log::Info("Spawning skin event!");
+    }
+}
+
+// The time alone does not tell: the clock may have been set back after the last skin was won.
+bool VillageRewardSkinController::IsEventRunning() {
+    const SkinsProgress& skins = *SkinsProgress::Instance();
+    const int point = skins.LastVillagePoint();
+    return Clock::UtcNow() < EventEnd() && skins.IsVillageEventAvailable() && point >= 0 && point < PointCount();
+}
+
+bool VillageRewardSkinController::ShouldStartEvent() {
+    if (!SkinsProgress::Instance()->IsVillageEventAvailable()) {
+        Log::Info("No skin events available");
+    } else if (Clock::UtcNow() < EventEnd().AddSeconds(nextEventDelay)) {
+        Log::Info("Not enought time passed from the previous event");
+    } else if (Random::Real(0, 1) <= kChanceOfNoEvent) {
+        Log::Info("Choose not to spawn skin event!");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+// Never the same point twice in a row, if there is another.
+int VillageRewardSkinController::ChoosePoint() {
+    QList<int> points;
+    for (int point = 0; point < PointCount(); ++point) {
+        if (point != SkinsProgress::Instance()->LastVillagePoint())
+            points.append(point);
+    }
+    return points.isEmpty() ? 0 : Random::Pick(points);
+}
+
+void VillageRewardSkinController::ShowVisitor() {
+    visitor_->Activate(EventEnd(), SkinsProgress::Instance()->LastVillagePoint());
+    ActivateAlert();
+}
+
+void VillageRewardSkinController::ActivateAlert() {
+    if (visitor_->IsOnScreen())
+        return;
+    const bool onTheLeft = Scene::RectIn(visitor_->Object(), Object()).x() < 0;
+    Publish(onTheLeft ? leftArrow : rightArrow, true);
+}
+
+void VillageRewardSkinController::DeactivateAlert() {
+    Publish(leftArrow, false);
+    Publish(rightArrow, false);
+}
