@@ -22,6 +22,7 @@ TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
                     MouseArea {
                         objectName: "Old" + index
                         width: 200; height: 200
+                        preventStealing: true
                         onPressed: slot.OnPointerDown()
                         onReleased: slot.OnPointerUp()
                         OlderInventorySlot { id: slot }

@@ -9,8 +9,7 @@
 
 void NewItemPreview::Awake() {
     UserProgress::OnNewItemSeen.Add(this, &NewItemPreview::UpdatePreview);
-    if (PremiumStoreInitializer* store = PremiumStoreInitializer::Instance())
-        store->OnNewItemShow.Add(this, &NewItemPreview::UpdatePreview);
+    PremiumStoreInitializer::Instance()->OnNewItemShow.Add(this, &NewItemPreview::UpdatePreview);
 }
 
 void NewItemPreview::UpdatePreview(const ItemSO* item) {
