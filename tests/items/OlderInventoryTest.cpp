@@ -19,10 +19,9 @@ TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
                 Hotbar {}
                 Repeater {
                     model: 3
-                    MouseArea {
+                    Button {
                         objectName: "Old" + index
                         width: 200; height: 200
-                        preventStealing: true
                         onPressed: slot.OnPointerDown()
                         onReleased: slot.OnPointerUp()
                         OlderInventorySlot { id: slot }

@@ -43,6 +43,18 @@ TEST_F(WorkbenchTest, ALogInTheMiddleBecomesPlanks) {
     EXPECT_EQ(Count("plank"), 4);
 }
 
+TEST_F(WorkbenchTest, AStackCanBeDealtOutAsFastAsTheFingerMoves) {
+    Put(0, "plank", 5);
+    Open("WorkbenchPopup");
+    const QPointF stack = player.Reach(player.Object("ChestSlot0"));
+    for (const char* cell : {"GridSlot6", "GridSlot7", "GridSlot8"}) {
+        player.Press(stack);
+        player.MoveTo(player.Reach(player.Object(cell)));
+        player.Release();
+        EXPECT_EQ(In(cell), "plank 1");
+    }
+}
+
 TEST_F(WorkbenchTest, NoRecipeHidesAnother) {
     for (const Recipe* recipe : std::as_const(Bench().recipes)) {
         Lay(recipe);

@@ -28,14 +28,7 @@ Item {
         secondMark: view.slot.enchanted ? "icons/star" : ""
     }
 
-    MouseArea {
-        anchors.fill: parent
-        preventStealing: true
-        // A press that lifts nothing is left to the list, which scrolls.
-        onPressed: mouse => mouse.accepted = view.slot.OnPointerDown((mouse.modifiers & Qt.ShiftModifier) !== 0)
-        onReleased: view.slot.OnPointerUp()
-        onCanceled: view.slot.OnPointerCancel()
-    }
+    SlotGrip { anchors.fill: parent; slot: view.slot }
 
     NumberAnimation {
         id: bounce
