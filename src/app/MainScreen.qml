@@ -7,6 +7,7 @@ import Delvewick.Field
 import Delvewick.Village
 import Delvewick.Items
 import Delvewick.Store
+import Delvewick.Tutorials
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -50,7 +51,8 @@ Item {
         game.tapButton: tapButton
         game.chestButton: chestButton
         game.fieldTransform: field
-        game.tutorialOff: true
+        game.onTutorialDue: walkthroughs.firstRun.StartTutorial()
+        game.onTutorialCleared: walkthroughs.firstRun.Clear()
     }
 
     // The quarry: everything that the village hides.
@@ -273,9 +275,16 @@ Item {
     }
 
     // The village, which fills the screen. Showing it calls the field's OnVillageEnable, which hides the quarry.
-    VillageScreen { id: village; balances: [BricksShopButton {}, EmeraldsShopButton {}] }
+    VillageScreen {
+        id: village
+
+        balances: [BricksShopButton {}, EmeraldsShopButton {}]
+
+        VillageTutorialController { screen: village; splineSnapping: village.rail }
+    }
 
     RatingMessage {}
 
     // The walkthroughs' overlays, over both views and under the popups.
+    Walkthroughs { id: walkthroughs; quarry: quarry; buttonBar: barPlace.scroller }
 }

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "drive/FollowFinger.h"
 #include "engine/Format.h"
 #include "engine/Record.h"
 
@@ -44,6 +45,8 @@ const std::vector<Command>& Commands() {
                [](Player& player, Words words) { player.Hold(words[0], Number(words[1])); }),
         Silent("drag NAME NAME", "from one to the other",
                [](Player& player, Words words) { player.Drag(words[0], words[1]); }),
+        Silent("follow", "do what the guide's finger shows, if anything",
+               [](Player& player, Words) { FollowFinger(player); }),
         {"controls", "what can be pressed", [](Player& player, Words) { return Json::Write(player.Controls()); }},
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
         {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},

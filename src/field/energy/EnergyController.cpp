@@ -157,6 +157,7 @@ void EnergyController::ShowPopup(int mode) {
 void EnergyController::Show(const QString& name) {
     lastPopupName_ = name;
     popup = Popups::Show(name);
+    OnPopupShown.Raise(popup);
 }
 
 void EnergyController::HidePopup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Single.h"
 
 #include <QPointer>
@@ -51,6 +52,9 @@ public:
     // The store's grants.
     void RefillEnergy();
     void GrantSubscription();
+
+    // One of the three popups has been shown, and has filled itself.
+    static inline Event<Popup*> OnPopupShown;
 
 protected:
     void Start() override;

@@ -38,6 +38,8 @@ public:
     // Puts the quest's row in the place of another.
     void DropSingleQuest(const Quest* quest, QuestPanel panel, int count);
 
+    void SetAlert(QuestPanel panel, bool lit);
+    // News lights no dot during the first walkthrough, which sets its own.
     void OnAlertEnable(QuestPanel panel);
     // The button's dot goes out with the last of the tabs'.
     void ClearAlerts(QuestPanel panel);
@@ -57,7 +59,6 @@ protected:
 
 private:
     static int TabOf(QuestPanel panel);
-    void SetAlert(QuestPanel panel, bool lit);
 
     std::array<QuestRows, kTabs.size() - 1> ScrollContents;
     QList<bool> tabAlerts_ = QList<bool>(kTabs.size(), false);

@@ -1,0 +1,28 @@
+import QtQuick
+import Delvewick.Field
+import Delvewick.Tutorials
+
+// The walkthroughs of the quarry and of its popups, and the spotlight that all walkthroughs share.
+Item {
+    id: walkthroughs
+
+    required property Item quarry
+    required property ButtonsScrollController buttonBar
+    readonly property alias firstRun: firstRun
+
+    anchors.fill: parent
+
+    Spotlight { id: spotlight; view: overlay; tutorialButton: overlay.tutorialButton }
+    SpotlightView { id: overlay; spotlight: spotlight }
+
+    TutorialController { id: firstRun; screen: walkthroughs.quarry; rewardItem: "Items/wooden_pickaxe" }
+    TasksTutorialController { popupName: "TaskListPopup" }
+    WorkbenchTutorialController { popupName: "WorkbenchPopup" }
+    InventoryTutorialController { popupName: "InventoryPopup" }
+
+    CoalTutorialController {}
+    StartVillageTutorial { screen: walkthroughs.quarry; buttonsScrollController: walkthroughs.buttonBar }
+    StartStoreTutorial { id: toStore; screen: walkthroughs.quarry }
+    StoreTutorialController { popupName: "BlockShopPopup"; startStoreTutorial: toStore }
+    EnergyTutorialController {}
+}
