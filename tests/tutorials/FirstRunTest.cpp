@@ -1,0 +1,76 @@
+#include "field/GameController.h"
+#include "items/chest/InventoryService.h"
+#include "items/equipment/CharacterManager.h"
+#include "items/equipment/EquipSlot.h"
+#include "items/model/ItemsUtils.h"
+#include "tutorials/WalkthroughTest.h"
+
+using testing::IsSupersetOf;
+
+namespace {
+
+class FirstRunTest : public WalkthroughTest {
+protected:
+    void SetUp() override { PlayWith({}); }
+
+    void ExpectFreePlay() {
+        EXPECT_TRUE(Progress().TutorialPassed());
+        EXPECT_FALSE(player.Sees("Spotlight"));
+        EXPECT_FALSE(Game().blockDragging || Game().blockChestDragging);
+        EXPECT_EQ(CharacterManager::GetItemSlot(ItemSO::Type::Weapon)->currentItem.itemSO->name, "wooden_sword");
+        EXPECT_EQ(InventoryService::Instance()->GetItemCount(ItemsUtils::Instance()->GetItemByName("wooden_pickaxe")),
+                  1);
+        EXPECT_THAT(player.Controls(),
+                    IsSupersetOf({"TapButton", "ChestButton", "TasksButton", "WorkbenchButton", "OptionsButton"}));
+        EXPECT_FALSE(player.Controls().contains("OvenButton"));
+    }
+};
+
+TEST_F(FirstRunTest, TheFingerLeadsThroughEveryStageInOrder) {
+    FollowToTheEnd();
+
+    EXPECT_EQ(Stages(), QList<int>({1,  2,  3,  4,  5,  6,  7,  7,  8,  9,  10, 11, 12, 13, 14,
+                                    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30}));
+    EXPECT_GE(Progress().Coins(), 3000U);
+    ExpectFreePlay();
+    player.Tap("TasksButton");
+    player.Wait(0.5);
+    EXPECT_THAT(player.Controls(), IsSupersetOf({"CraftCloseButton", "StoryTab", "MonstersTab"}));
+    Restart();
+    ExpectFreePlay();
+}
+
+TEST_F(FirstRunTest, StrayTouchesAndBreaksLockNothing) {
+    FollowToTheEnd([this] {
+        Fumble();
+        player.Away(5);
+    });
+    ExpectFreePlay();
+}
+
+TEST_F(FirstRunTest, AnInterruptedRunBeginsAgainWithNothingKept) {
+    bool killed = false;
+    for (const int stage : {1, 5, 6, 8, 12, 15, 17, 20, 23, 26, 29}) {
+        FollowToStage(stage);
+        (killed = !killed) ? player.Kill() : player.Quit();
+        stages_.clear();
+        Play();
+        EXPECT_EQ(Progress().Coins(), 0U) << stage;
+        EXPECT_EQ(InventoryService::Instance()->FreeSpaceAmount(), InventoryService::Instance()->Size()) << stage;
+    }
+    FollowToTheEnd();
+    ExpectFreePlay();
+}
+
+TEST_F(FirstRunTest, MaterialsShuffledOnTheBenchCannotBeSpentOnAnotherRecipe) {
+    FollowToStage(15);
+    player.Drag("ChestSlot0", "GridSlot4");
+    player.Drag("ChestSlot1", "GridSlot7");
+    // The stick changes places with the last plank, which lays out a second stick.
+    player.Drag("GridSlot7", "ChestSlot0");
+    EXPECT_FALSE(player.Controls().contains("CraftButton"));
+    FollowToTheEnd();
+    ExpectFreePlay();
+}
+
+} // namespace

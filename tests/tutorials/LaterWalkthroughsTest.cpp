@@ -1,0 +1,202 @@
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
+#include "field/blocks/BrickController.h"
+#include "field/energy/EnergyController.h"
+#include "field/ladder/MergeController.h"
+#include "items/chest/InventoryService.h"
+#include "items/equipment/CharacterManager.h"
+#include "items/equipment/EquipSlot.h"
+#include "items/model/ItemsUtils.h"
+#include "tutorials/WalkthroughFlags.h"
+#include "tutorials/WalkthroughTest.h"
+#include "village/VillageProgress.h"
+#include "village/camera/SplineSnapping.h"
+
+using testing::IsSupersetOf;
+
+namespace {
+
+const QList<int> kVillageStages{31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
+// The village starts its tour within the press that is then reported as 31.
+const QList<int> kWatchTowerStages{48, 49, 31, 50, 51, 53, 52, 54, 55};
+
+class LaterWalkthroughsTest : public WalkthroughTest {
+protected:
+    void PlayBefore(const QStringList& flags) {
+        QStringList passed{"tutorialPassed", "villageTutorialPassed", "cltblVillageTutorialPassed",
+                           "storeTutorialPassed", "collectionsTutorialPassed"};
+        passed.removeIf([&](const QString& flag) { return flags.contains(flag); });
+        PlayWith(passed);
+    }
+
+    // Merges two blocks into a new highest level, on an otherwise empty field.
+    void MergeUpTo(int level) {
+        for (BrickController* block : Grid().Blocks())
+            Grid().DestroyBrick(block);
+        SetHighestRung(level - 1);
+        Place({2, 1}, level - 1);
+        Place({2, 2}, level - 1);
+        DragBlock({2, 1}, {2, 2});
+    }
+
+    static Item Named(const QString& name) { return Item(ItemsUtils::Instance()->GetItemByName(name)); }
+    static int InChest(const QString& name) { return InventoryService::Instance()->GetItemCount(Named(name).itemSO); }
+    static void FillChest() {
+        while (InventoryService::Instance()->HasFreeSpace())
+            Game().Chest().AddItemToInventory(Named("oak_log"), 64);
+    }
+
+    void ExpectFreePlay() {
+        player.Wait(0.5);
+        EXPECT_FALSE(VillageTutorialInProgress.Value() || CltblVillageTutorialInProgress.Value() ||
+                     StoreTutorialInProgress.Value() || CollectionTutorialInProgress.Value());
+        EXPECT_FALSE(Game().blockDragging || Game().blockChestDragging);
+        EXPECT_TRUE(std::ranges::none_of(Grid().Blocks(), &BrickController::BlockDragging));
+        if (player.Sees("Village"))
+            player.Tap("VillageExitButton");
+        EXPECT_THAT(player.Controls(), IsSupersetOf({"TapButton", "ChestButton", "StoreButton", "VillageButtonImage"}));
+    }
+};
+
+TEST_F(LaterWalkthroughsTest, TheThirtiethBrickLeadsToTheGarden) {
+    PlayBefore({"villageTutorialPassed"});
+    VillageProgress::Instance()->SetBuildingBlocks(29);
+    EXPECT_FALSE(IsBeingLed());
+    VillageProgress::Instance()->SetBuildingBlocks(30);
+    FollowToStage(35);
+
+    // No brick has been spent, so it begins again.
+    stages_.clear();
+    Restart();
+    FollowToTheEnd([this] { Fumble(); });
+    EXPECT_EQ(Stages().mid(0, kVillageStages.size()), kVillageStages);
+    EXPECT_TRUE(Progress().VillageTutorialPassed());
+    ExpectFreePlay();
+    player.Tap("VillageButtonImage");
+    EXPECT_FALSE(Scene::FindFirst<SplineSnapping>(player.Object("Village"))->blocked);
+    EXPECT_TRUE(player.Controls().contains("VillageExitButton"));
+}
+
+TEST_F(LaterWalkthroughsTest, OnlyTheBirchOpensTheWayToTheWatchtower) {
+    PlayBefore({"cltblVillageTutorialPassed"});
+    MergeUpTo(8);
+    FollowUntil([this] { return player.Sees("Spotlight"); });
+    Game().Chest().AddItemToInventory(Named("oak_log"), 1);
+    EXPECT_FALSE(Progress().CollectibleVillageTutorialPassed());
+
+    FollowToTheEnd([this] { Fumble(); });
+    EXPECT_EQ(Stages(), kWatchTowerStages);
+    EXPECT_EQ(InChest("birch"), 0);
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, APlayerPastTheBirchIsGivenOne) {
+    PlayBefore({"cltblVillageTutorialPassed"});
+    SetHighestRung(10);
+    Restart();
+    FollowToTheEnd();
+    EXPECT_EQ(Stages(), kWatchTowerStages);
+}
+
+TEST_F(LaterWalkthroughsTest, AFullChestSkipsTheWatchtowerAndStillOpensTheTrail) {
+    PlayBefore({"cltblVillageTutorialPassed"});
+    player.Tap("VillageButtonImage");
+    player.Tap("VillageExitButton");
+    FillChest();
+    MergeUpTo(8);
+    FollowToTheEnd();
+    EXPECT_TRUE(Progress().CollectibleVillageTutorialPassed());
+    ExpectFreePlay();
+    player.Tap("VillageButtonImage");
+    EXPECT_EQ(Scene::FindFirst<SplineSnapping>(player.Object("Village"))->leftSplineEnd, SplineSnapping::FarLeftEnd());
+}
+
+TEST_F(LaterWalkthroughsTest, TheBirchMergedAwayEndsItsWalkthrough) {
+    PlayBefore({"cltblVillageTutorialPassed"});
+    MergeUpTo(8);
+    Place({2, 3}, 8);
+    FollowUntil([this] { return player.Sees("Spotlight"); });
+    DragBlock({2, 2}, {2, 3});
+    FollowToTheEnd();
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, TheShopLendsTheCoinsForItsFirstBlock) {
+    PlayBefore({"storeTutorialPassed"});
+    MergeUpTo(7);
+    FollowToTheEnd([this] { Fumble(); });
+    EXPECT_EQ(Stages(), QList<int>({45, 46, 47}));
+    EXPECT_EQ(std::ranges::count(Grid().Blocks(), 5, &BrickController::Level), 1);
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, ARefusedPurchaseReleasesTheGameWithoutThePass) {
+    PlayBefore({"storeTutorialPassed"});
+    MergeUpTo(7);
+    FillField(1);
+    FollowToTheEnd();
+    EXPECT_EQ(Stages(), QList<int>({45}));
+    EXPECT_FALSE(Progress().StoreTutorialPassed());
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, TheVillageMayInterruptTheShop) {
+    PlayBefore({"storeTutorialPassed", "villageTutorialPassed"});
+    VillageProgress::Instance()->SetBuildingBlocks(29);
+    MergeUpTo(7);
+    FollowToTheEnd();
+    EXPECT_THAT(Stages(), IsSupersetOf({31, 43, 45, 46, 47}));
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, TheFirstRefillIsAGift) {
+    SetRemoteConfig(R"({"energy_enabled":true,"energy_start_point":0,"first_energy_add_mode":0})");
+    PlayBefore({});
+    EnergyController::Instance()->SetEnergy(0);
+    player.Tap("TapButton");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Controls(), QStringList{"BuyEnergy"});
+    EXPECT_EQ(player.Text("BuyEnergy"), "Get gift");
+    FollowToTheEnd();
+    EXPECT_EQ(EnergyController::Instance()->Energy(), EnergyController::MaxEnergy());
+
+    EnergyController::Instance()->SetEnergy(0);
+    player.Tap("TapButton");
+    EXPECT_FALSE(IsBeingLed());
+}
+
+struct CoalCase {
+    const char* worn;
+    bool fullChest;
+    const char* wornAfter;
+    const char* stored;
+};
+
+class CoalGiftTest : public LaterWalkthroughsTest, public testing::WithParamInterface<CoalCase> {};
+
+TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
+    const CoalCase& test = GetParam();
+    PlayBefore({});
+    EquipSlot* hand = CharacterManager::GetItemSlot(ItemSO::Type::Weapon);
+    hand->SetItemInSlot(Named(test.worn), 1);
+    hand->Equip(false);
+    if (test.fullChest)
+        FillChest();
+    MergeUpTo(3);
+    FollowUntil([this] { return player.Sees("CoalTutorialPopup"); });
+    FollowToTheEnd();
+
+    EXPECT_EQ(hand->currentItem, Named(test.wornAfter));
+    EXPECT_EQ(InChest("wooden_sword") + InChest("stone_sword"), test.stored ? 1 : 0);
+    if (test.stored) {
+        EXPECT_EQ(InChest(test.stored), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, CoalGiftTest,
+                         testing::Values(CoalCase{"", true, "stone_sword", nullptr},
+                                         CoalCase{"wooden_sword", false, "stone_sword", "wooden_sword"},
+                                         CoalCase{"wooden_sword", true, "wooden_sword", nullptr},
+                                         CoalCase{"stone_sword", false, "stone_sword", "stone_sword"}));
+
+} // namespace

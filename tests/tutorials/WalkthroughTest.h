@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/progress/UserProgress.h"
+#include "drive/FollowFinger.h"
+#include "engine/Popups.h"
+#include "support/PlayingTest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <random>
+
+// A player who does only what the guide shows. Each test launches the game itself, by `PlayWith`.
+class WalkthroughTest : public PlayingTest {
+protected:
+    void SetUp() override {}
+
+    // With these walkthroughs behind the player, by their saved names, and all others still to come.
+    void PlayWith(const QStringList& passed) {
+        QJsonObject progress;
+        for (const QString& flag : passed)
+            progress[flag] = true;
+        player.Set("UserProgress", QJsonDocument(progress).toJson(QJsonDocument::Compact));
+        Play();
+    }
+
+    static UserProgress& Progress() { return *UserProgress::Current(); }
+
+    void Step() {
+        if (!FollowFinger(player))
+            player.Wait(0.5);
+    }
+
+    // `between` runs before each step.
+    void FollowUntil(const std::function<bool()>& done, const std::function<void()>& between = {}) {
+        for (int step = 0; !done(); ++step) {
+            if (step == kMostSteps)
+                throw PlayerError("the walkthrough is stuck; the controls are: " + player.Controls().join(", "));
+            if (between)
+                between();
+            Step();
+        }
+    }
+
+    void FollowToTheEnd(const std::function<void()>& between = {}) {
+        FollowUntil([] { return !IsBeingLed() && !Popups::AnyVisible(); }, between);
+    }
+
+    void FollowToStage(int stage) {
+        FollowUntil([&] { return Stages().contains(stage); });
+    }
+
+    // All that have been reported so far.
+    const QList<int>& Stages() {
+        for (const QString& line : player.Events().filter("tutorialStagePass"))
+            stages_.append(QJsonDocument::fromJson(line.toUtf8())["parameters"]["stage"].toString().toInt());
+        return stages_;
+    }
+
+    // A few taps and a drag, anywhere.
+    void Fumble() {
+        const auto somewhere = [this] {
+            const QQuickItem* screen = player.Object("MainScreen");
+            std::uniform_real_distribution<double> share(0, 1);
+            return screen->mapToScene({share(dice_) * screen->width(), share(dice_) * screen->height()});
+        };
+        for (int tap = 0; tap < 4 && IsBeingLed(); ++tap)
+            player.TapAt(somewhere());
+        if (IsBeingLed())
+            player.DragBetween(somewhere(), somewhere());
+    }
+
+    static constexpr int kMostSteps = 300;
+    QList<int> stages_;
+    std::mt19937 dice_{7};
+};
