@@ -53,6 +53,8 @@ const std::vector<Command>& Commands() {
         Silent("set KEY VALUE", "write the store", [](Player& player, Words words) { player.Set(words[0], words[1]); }),
         {"events", "analytics since the last time",
          [](Player& player, Words) { return Format("[{0}]", player.Events().join(u',')); }},
+        {"stats", "the cost of the frames since the last time",
+         [](Player& player, Words) { return player.TakeStats(); }},
         Silent("shot FILE", "a PNG of the screen", [](Player& player, Words words) { player.Shot(words[0]); }),
     };
     return kCommands;

@@ -18,6 +18,16 @@ constexpr int kMostScrolls = 60;
 
 QStringList warnings;
 
+QElapsedTimer StartedTimer() {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+double Milliseconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
 void KeepWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     // The system's own complaints, such as a missing runtime folder, say nothing about the game.
     if (message.startsWith("QStandardPaths:"))
@@ -78,8 +88,29 @@ void Player::Kill() {
 }
 
 void Player::Frame() {
-    Running().Frame(kFrame);
+    FinishFrame(StartedTimer());
+}
+
+// What a touch sets off counts towards the cost of its frame.
+void Player::TouchForAFrame(QEventPoint::State state, QPointF point) {
+    const QElapsedTimer sinceStart = StartedTimer();
+    screen_.Touch(state, point);
+    FinishFrame(sinceStart);
+}
+
+void Player::FinishFrame(const QElapsedTimer& sinceStart) {
+    const QPointer<QQuickItem> scene = Running().GetStage().CurrentScene();
+    run_->Frame(kFrame);
     screen_.Advance(kFrame);
+    const double logicMs = Milliseconds(sinceStart);
+    if (options_.draw)
+        screen_.Draw();
+
+    if (scene != run_->GetStage().CurrentScene()) {
+        stats_.AddSceneLoad(Milliseconds(sinceStart));
+    } else {
+        stats_.AddFrame(logicMs, options_.draw ? std::optional(Milliseconds(sinceStart) - logicMs) : std::nullopt);
+    }
     if (run_->IsQuitRequested())
         Quit();
 }
@@ -177,23 +208,19 @@ void Player::Press(QPointF point) {
     Running();
     Release();
     finger_ = point;
-    screen_.Touch(QEventPoint::Pressed, point);
-    Frame();
+    TouchForAFrame(QEventPoint::Pressed, point);
 }
 
 void Player::MoveTo(QPointF point) {
     if (!finger_)
         return;
     finger_ = point;
-    screen_.Touch(QEventPoint::Updated, point);
-    Frame();
+    TouchForAFrame(QEventPoint::Updated, point);
 }
 
 void Player::Release() {
-    if (const auto finger = std::exchange(finger_, {})) {
-        screen_.Touch(QEventPoint::Released, *finger);
-        Frame();
-    }
+    if (const auto finger = std::exchange(finger_, {}))
+        TouchForAFrame(QEventPoint::Released, *finger);
 }
 
 void Player::TapAt(QPointF point) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "drive/FrameStats.h"
 #include "drive/HeadlessScreen.h"
 #include "engine/DateTime.h"
 #include "engine/Run.h"
+
+#include <QElapsedTimer>
 
 #include <stdexcept>
 
@@ -16,6 +19,8 @@ struct PlayerOptions {
     quint32 seed = 1;
     DateTime now = *DateTime::Parse("2026-01-01T12:00:00Z");
     QSize size{405, 880};
+    // Draw every frame, and not only for a screenshot.
+    bool draw = false;
 };
 
 // Plays the real game without a window, on a virtual clock, by touch. `drive` and the tests both use it. Objects are
@@ -77,14 +82,19 @@ public:
     QStringList TakeWarnings();
 
     void Shot(const QString& file);
+    // The cost of the frames since the last call, as a JSON object.
+    QString TakeStats() { return std::exchange(stats_, {}).ToJson(); }
 
 private:
     Run& Running();
     QQuickItem* Root();
+    void TouchForAFrame(QEventPoint::State state, QPointF point);
+    void FinishFrame(const QElapsedTimer& sinceStart);
 
     PlayerOptions options_;
     HeadlessScreen screen_;
     std::unique_ptr<Run> run_;
     std::optional<QPointF> finger_;
     QStringList events_;
+    FrameStats stats_;
 };

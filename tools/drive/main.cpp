@@ -15,6 +15,7 @@ PlayerOptions ReadOptions(const QCommandLineParser& parser) {
     PlayerOptions options;
     options.launch = LaunchOptions::From(parser);
     options.launch.developer = parser.isSet("developer");
+    options.draw = parser.isSet("draw");
 
     bool seedIsNumber = false;
     options.seed = parser.value("seed").toUInt(&seedIsNumber);
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     parser.addOption({"seed", "Seed of the random source.", "N", "1"});
     parser.addOption({"now", "The wall clock at the start.", "TIME", "2026-01-01T12:00:00Z"});
     parser.addOption({"size", "The screen in pixels.", "WxH", "405x880"});
+    parser.addOption({"draw", "Draw every frame, so that stats can time it."});
     parser.addOption({"developer", "Play the developer build."});
     parser.addPositionalArgument("script", "The file of commands; standard input if left out.");
     parser.process(application);

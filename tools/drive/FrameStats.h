@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the frames cost, in real time. It keeps histograms, so that hours of frames take no more room than one.
+class FrameStats {
+public:
+    void AddFrame(double logicMs, std::optional<double> drawMs);
+    // The frame in which a scene was made. It is reported by itself, not among the others.
+    void AddSceneLoad(double milliseconds) { sceneLoadMs_ = milliseconds; }
+
+    QString ToJson() const;
+
+private:
+    class Histogram {
+    public:
+        void Add(double milliseconds);
+        double Percentile(double share) const;
+        qint64 Count() const { return count_; }
+
+    private:
+        static constexpr int kBucketsPerMs = 100;
+        static constexpr int kLongestMs = 100;
+
+        std::array<qint64, kBucketsPerMs * kLongestMs> buckets_{};
+        qint64 count_ = 0;
+    };
+
+    Histogram logic_;
+    Histogram draw_;
+    double worstFrameMs_ = 0;
+    double sceneLoadMs_ = 0;
+};
