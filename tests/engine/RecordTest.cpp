@@ -4,9 +4,9 @@
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-namespace {
-
 enum class Mood { Calm, Cross = 4 };
+
+namespace {
 
 struct Stack {
     QString item;

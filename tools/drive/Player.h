@@ -36,6 +36,9 @@ public:
     // What the next launch is started with.
     LaunchOptions& Launch() { return options_.launch; }
 
+    // A seed for dice other than the game's: a new one each time, and the same ones in every run of a script.
+    quint32 NextSeed() { return ++options_.seed; }
+
     // Launches the game, which then shows its loader.
     void Start();
     // Launches with an empty stage.
