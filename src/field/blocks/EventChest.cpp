@@ -1,5 +1,6 @@
 #include "field/blocks/EventChest.h"
 
+#include "collections/skinchest/SkinChestController.h"
 #include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr double kMysterySeconds = 10 * 60;
+constexpr double kSkinSeconds = 2 * 60;
 
 MergeController& Timers() {
     return *MergeController::Instance();
@@ -110,6 +112,25 @@ private:
     }
 };
 
+class SkinBox : public TimedChest {
+public:
+    explicit SkinBox(BrickController& block) {
+        Timers().UpdateSkinChestTimer(CountDown(Timers().SkinChestTimer(), kSkinSeconds));
+        if (HasRunOut())
+            Log::Info("Expired skinChestTimer");
+        SkinChestController::Instance()->currentChest = &block;
+    }
+
+private:
+    void ShowPopup() override { SkinChestController::Instance()->ShowPopup(); }
+    bool IsHeld() const override { return SkinChestController::Instance()->IsPopupOpen(); }
+
+    void Expire() override {
+        SkinChestController::Instance()->DestroyChest();
+        Timers().UpdateSkinChestTimer({});
+    }
+};
+
 class RewardedBox : public EventChest {
     void ShowPopup() override { RewardedChestController::Instance()->ShowPopup(); }
 };
@@ -128,6 +149,8 @@ std::unique_ptr<EventChest> EventChest::Create(BrickController& block) {
         return std::make_unique<MysteryBox>(block);
     case BrickType::DragonSlayer:
         return std::make_unique<DragonslayerBox>(block);
+    case BrickType::Skin:
+        return std::make_unique<SkinBox>(block);
     case BrickType::RewardedAds:
         return std::make_unique<RewardedBox>();
     case BrickType::DamagedWeapon:

@@ -1,5 +1,6 @@
 #include "field/grid/BlockSpawner.h"
 
+#include "collections/skinchest/SkinChestController.h"
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
@@ -62,6 +63,10 @@ BrickType BlockSpawner::DueEventChest(BrickType otherwise) const {
         AnalyticsInitializer::SendEvent(AnalyticsEventKeys::MysteryChestSpawn,
                                         {{"id", offer.id}, {"expiredCount", offer.expiredCount}});
         return BrickType::Mystery;
+    }
+    if (SkinChestController* skin = SkinChestController::Instance(); skin->NeedToSpawn()) {
+        skin->SpawnChest();
+        return BrickType::Skin;
     }
     if (RewardedChestController* rewarded = RewardedChestController::Instance(); rewarded->NeedToSpawn()) {
         rewarded->SpawnChest();

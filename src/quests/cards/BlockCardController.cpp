@@ -1,15 +1,9 @@
 #include "quests/cards/BlockCardController.h"
 
+#include "collections/album/CollectionsController.h"
 #include "engine/Format.h"
 #include "field/ladder/MergeController.h"
 #include "field/ladder/NewBlockPreview.h"
-
-namespace {
-
-constexpr int kFirstCardLevel = 5;
-constexpr int kLastCardLevel = 89;
-
-} // namespace
 
 void BlockCardController::Start() {
     const MergeController* ladder = MergeController::Instance();
@@ -23,9 +17,9 @@ void BlockCardController::ShowCard(int level) {
     if (!preset || preset->Card.isEmpty())
         return;
 
-    const auto cardNumber = [](int of) { return ToText(of - kFirstCardLevel + 1); };
+    const auto cardNumber = [](int of) { return ToText(CollectionsController::CardNumber(of)); };
     if (CardView* view = CardView::Get(cardPopupName))
-        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(kLastCardLevel), level);
+        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(CollectionsController::END_BLOCK_CARD_LVL), level);
     if (level >= ladder->MaxPossibleBlock())
         NewBlockPreview::OnBricksMerge.Remove(this);
 }

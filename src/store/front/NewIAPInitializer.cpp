@@ -1,5 +1,7 @@
 #include "store/front/NewIAPInitializer.h"
 
+#include "collections/skinchest/SkinChestController.h"
+#include "collections/skins/SkinsProgress.h"
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/FeaturesState.h"
@@ -99,6 +101,7 @@ SaleItemController* NewIAPInitializer::GetSaleItem() const {
 void NewIAPInitializer::UpdateItems() {
     pages_->UpdateItems();
     SaleController::Instance()->OnPSLocalizationChanged();
+    SkinChestController::Instance()->UpdatePrice();
 }
 
 void NewIAPInitializer::RefreshUI() {
@@ -137,6 +140,9 @@ void NewIAPInitializer::OnPremiumPurchase(const QString& requestedId) {
         UserProgress::Current()->OnSuperSalePurchased(id);
     if (id == IAPProductId::mystery_chest) {
         GrantMysteryChest();
+    } else if (id == IAPProductId::skin_chest) {
+        SkinsProgress::Instance()->OnSkinChestReceived();
+        SkinChestController::Instance()->GrabChest();
     } else {
         ProductGrants::GrantRequested(*preset);
         PurchasePopups::ShowPurchasedPopup(*preset, checkout_.ResumeAfterGrant());
