@@ -6,6 +6,7 @@ import Delvewick.Core
 import Delvewick.Field
 import Delvewick.Village
 import Delvewick.Items
+import Delvewick.Collections
 import Delvewick.Store
 import Delvewick.Tutorials
 
@@ -40,6 +41,7 @@ Item {
     QuestSystems { id: quests }
 
     // Collections and skins.
+    CollectionSystems { id: collections; character: items.character }
 
     // The store, sales and offers.
     StoreSystems { id: store }
@@ -192,6 +194,7 @@ Item {
                 id: chestButton
 
                 drops: screen.game.drops
+                alert: collections.skinsAlert
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: Style.margin; bottomMargin: Style.gap }
                 onClicked: Popups.Show("InventoryPopup")
             }
@@ -235,6 +238,8 @@ Item {
             FurnaceButton { furnace: items.furnace; noticeBase: barPlace }
 
             VillageButton { id: villageButton; size: barPlace.buttonSize }
+
+            AlbumButton { bar: barPlace; alert: collections.albumAlert }
 
             StationButton {
                 item: "MineButton"
@@ -280,6 +285,7 @@ Item {
 
         balances: [BricksShopButton {}, EmeraldsShopButton {}]
 
+        SkinEvent { map: village.map }
         VillageTutorialController { screen: village; splineSnapping: village.rail }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Field
 import Delvewick.Items
 
 // The main screen's button for a station that has to be crafted first. `item` is the asset name of what unlocks it.
@@ -36,27 +37,11 @@ Item {
 
     MouseArea { anchors.fill: parent; enabled: !activator.active; onClicked: activator.OnPointerClick() }
 
-    Panel {
+    LockNotice {
         objectName: "NeedUnlockPopup"
         parent: station.noticeBase
-        x: (parent.width - width) / 2
-        y: -height - Style.gap
-        width: words.width + 2 * Style.margin
-        height: 150
         visible: activator.needUnlockPopup
-        outlineColor: Style.outline
-        outline: Style.stroke
-        scale: visible ? 1 : 0.6
-
-        Behavior on scale { NumberAnimation { duration: Style.spring; easing.type: Easing.OutBack } }
-
-        MirrorRow {
-            id: words
-
-            anchors.centerIn: parent
-
-            Picture { sprite: station.icon; size: 100 }
-            Label { text: Loc.Text("Stations.Locked"); maximumWidth: 720 }
-        }
+        icon: station.icon
+        text: Loc.Text("Stations.Locked")
     }
 }

@@ -19,7 +19,8 @@ void BlockCardController::ShowCard(int level) {
 
     const auto cardNumber = [](int of) { return ToText(CollectionsController::CardNumber(of)); };
     if (CardView* view = CardView::Get(cardPopupName))
-        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(CollectionsController::END_BLOCK_CARD_LVL), level);
+        view->Show(preset->Card, true, cardNumber(level), '/' + cardNumber(CollectionsController::END_BLOCK_CARD_LVL),
+                   level);
     if (level >= ladder->MaxPossibleBlock())
         NewBlockPreview::OnBricksMerge.Remove(this);
 }
