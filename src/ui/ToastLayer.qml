@@ -51,10 +51,15 @@ Item {
         }
     }
 
+    // A popup leaves no room at the side, so over one these shrink into a row along the top edge.
     ToastLane {
         style: "HorizontalAlert"
         x: Loc.rightToLeft ? layer.width - width - Style.gap : Style.gap
-        y: layer.height * 0.26
+        y: Toasts.overPopup ? 4 : layer.height * 0.26
+        horizontal: Toasts.overPopup
+        mirrored: Toasts.overPopup && Loc.rightToLeft
+        scale: Toasts.overPopup ? 0.55 : 1
+        transformOrigin: Loc.rightToLeft ? Item.TopRight : Item.TopLeft
         capacity: 4
 
         look: ToastLook {

@@ -1,6 +1,14 @@
 #include "ui/Toasts.h"
 
+#include "engine/Popups.h"
+#include "engine/Run.h"
 #include "engine/Single.h"
+#include "engine/Stage.h"
+
+Toasts::Toasts() {
+    connect(Run::Current().GetStage().PopupLayer(), &QQuickItem::visibleChildrenChanged, this,
+            &Toasts::overPopupChanged);
+}
 
 // Not a Lazy: the QML tools cannot see the QObject behind a template.
 Toasts* Toasts::Instance() {
@@ -37,6 +45,10 @@ void Toasts::Resume() {
         Q_EMIT pausedChanged();
     for (const Toast& toast : std::exchange(heldBack_, {}))
         Show(toast);
+}
+
+bool Toasts::OverPopup() {
+    return Popups::AnyVisible();
 }
 
 void Toasts::HideAll() {

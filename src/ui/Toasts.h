@@ -24,6 +24,7 @@ class Toasts : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool paused READ Paused NOTIFY pausedChanged)
+    Q_PROPERTY(bool overPopup READ OverPopup NOTIFY overPopupChanged)
 
 public:
     static Toasts* Instance();
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE void Resume();
     bool Paused() const { return paused_; }
 
+    static bool OverPopup();
+
     // Drops what is showing and what is held back.
     Q_INVOKABLE void HideAll();
 
@@ -44,10 +47,11 @@ Q_SIGNALS:
     void shown(const QString& style, const QString& text, const QString& sprite, int variation);
     void cleared();
     void pausedChanged();
+    void overPopupChanged();
 
 private:
     // Private, or QML would make a second one instead of calling `create`.
-    Toasts() = default;
+    Toasts();
 
     bool paused_ = false;
     QList<Toast> heldBack_;

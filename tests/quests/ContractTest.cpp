@@ -60,11 +60,12 @@ TEST_F(ContractTest, AContractIsTakenMetPaidAndFollowedByTheNext) {
     player.Wait(0.1);
     const int bricks = Village().BuildingBlocks();
     Tap("SimpleContract/RewardButton");
+    EXPECT_TRUE(player.Sees("SimpleContract/WaitingPanel"));
+    KillAndPlay();
     EXPECT_EQ(Owned("plank"), 3);
     EXPECT_EQ(Village().BuildingBlocks(), bricks + 20);
     EXPECT_EQ(UserProgress::Current()->ContractsTotal(), 1);
     EXPECT_FALSE(Contracts().IsContractItem("plank"));
-    EXPECT_TRUE(player.Sees("SimpleContract/WaitingPanel"));
 
     Restart(1100);
     Pass(0);

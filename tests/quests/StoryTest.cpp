@@ -44,6 +44,7 @@ TEST_F(StoryTest, AFinishedChapterOutlivesACrashAndAProgressReset) {
     Give("plank", 8);
     ASSERT_TRUE(Story().HandIn(Chapter("Story_01")));
     KillAndPlay();
+    EXPECT_EQ(Owned("plank"), 4);
     DigTo(0);
     DigTo(3);
     EXPECT_TRUE(Chapter("Story_01")->IsFinished());

@@ -1,4 +1,5 @@
 #include "QuestsTest.h"
+#include "engine/Scene.h"
 #include "quests/tasks/QuestController.h"
 #include "quests/tasks/TaskItem.h"
 #include "quests/tasks/TaskListPanel.h"
@@ -40,6 +41,17 @@ TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
 
     Tap("ProgressCloseButton");
     EXPECT_FALSE(player.Sees("TaskListPopup"));
+}
+
+TEST_F(TaskListTest, ToastsKeepClearOfAnOpenPopup) {
+    Tap("TasksButton");
+    Finish("Level_04");
+    player.Wait(0.5);
+    const QQuickItem* popup = player.Object("TaskListPopup");
+    const QRectF toasts = Scene::RectIn(player.Object("HorizontalAlert"), popup);
+    const QRectF sheet = Scene::RectIn(popup->property("panel").value<QQuickItem*>(), popup);
+    EXPECT_FALSE(toasts.isEmpty());
+    EXPECT_FALSE(toasts.intersects(sheet));
 }
 
 TEST_F(TaskListTest, AnOpenCraftOffersItsRecipe) {

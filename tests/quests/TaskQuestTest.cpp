@@ -123,6 +123,16 @@ TEST_F(TaskQuestTest, ABuiltQuestSurvivesACrash) {
     EXPECT_TRUE(Task("2nd Garden LVL 1")->IsActive());
 }
 
+TEST_F(TaskQuestTest, ATakenRewardSurvivesACrash) {
+    const quint64 coins = UserProgress::Current()->Coins();
+    Quests().TakeReward(Finish("plank"), false);
+    Quests().TakeReward(Finish("Blasts_1"), false);
+    KillAndPlay();
+    EXPECT_FALSE(Task("plank")->RewardAvailable);
+    EXPECT_EQ(UserProgress::Current()->Coins(), coins + Task("plank")->Reward);
+    EXPECT_EQ(Owned("TNT"), 2);
+}
+
 TEST_F(TaskQuestTest, AnOldSaveKeepsItsFirstRecordOfEachQuest) {
     player.Quit();
     player.Set("Quests", R"({"list":[{"Id":"gone","State":3},{"Id":"Hunt_zombie_2","prevValue":99,"State":3,

@@ -1,5 +1,6 @@
 #include "StoreTest.h"
 #include "field/energy/EnergyState.h"
+#include "quests/tasks/QuestController.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/front/NewIAPInitializer.h"
 #include "store/offers/OffersState.h"
@@ -61,6 +62,7 @@ TEST_F(PremiumStoreTest, EveryProductOnThePagesGivesWhatItHolds) {
     }
     EXPECT_EQ(bought, 28);
     EXPECT_TRUE(OffersState::Instance()->FurnaceObtained());
+    EXPECT_TRUE(QuestController::Instance()->questsById["OvenButton"]->IsFinished());
     EXPECT_TRUE(Progress().IsButtonUnlocked("BrewingStandButton"));
     EXPECT_FALSE(player.Sees("Product_furnace"));
 }

@@ -2,6 +2,7 @@
 
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
+#include "field/saving/SaveAll.h"
 #include "field/stats/PlayerExperience.h"
 #include "items/chest/InventoryService.h"
 #include "items/chest/InventorySlot.h"
@@ -122,5 +123,5 @@ void ContractPayment::Settle(const ContractPreset& contract) {
         if (reward.item)
             GiveReward(reward);
     }
-    InventoryService::Instance()->SaveInventory();
+    SaveAll();
 }

@@ -7,7 +7,7 @@ import Delvewick.Village
 Item {
     id: place
 
-    property alias alert: button.alert
+    property bool alert: false
     readonly property bool showsNotice: activator.needUnlockPopup
 
     signal clicked
@@ -25,6 +25,7 @@ Item {
         icon: activator.buttonImage
         text: Loc.Text("Contract.Title")
         locked: !activator.isActive
+        alert: place.alert && activator.isActive
         onClicked: place.clicked()
 
         ButtonBuildingActivator {

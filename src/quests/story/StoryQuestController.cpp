@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
+#include "field/saving/SaveAll.h"
 #include "field/stats/PlayerExperience.h"
 #include "items/chest/InventoryService.h"
 #include "quests/common/QuestToast.h"
@@ -60,7 +61,6 @@ bool StoryQuestController::HandIn(StoryQuest* quest) {
     if (!RewardAvailable(quest) || !HasGoalItems(quest))
         return false;
     InventoryService::Instance()->RemoveItemFromInventory(quest->goalItem, quest->goalValue);
-    InventoryService::Instance()->SaveInventory();
     quest->State = QuestState::Finished;
     TakeReward(quest);
     return true;
@@ -73,5 +73,6 @@ void StoryQuestController::TakeReward(StoryQuest* quest) {
     OnQuestFinished.Raise(quest);
     OnRewardTaken.Raise();
     Store();
+    SaveAll();
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::QuestsRewardGained, {{"id", quest->Id}});
 }

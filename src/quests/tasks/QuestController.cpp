@@ -5,6 +5,7 @@
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonsterPreset.h"
 #include "field/monsters/MonstersController.h"
+#include "field/saving/SaveAll.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/equipment/EquipSlot.h"
 #include "quests/common/NoRoomNotice.h"
@@ -159,6 +160,7 @@ std::optional<quint64> QuestController::TakeReward(Quest* quest, bool doubled) {
     OnQuestUpdated.Raise(quest);
     OnRewardTaken.Raise();
     Store();
+    SaveAll();
     QuestNews::RewardTaken(*quest, amount);
     return amount;
 }

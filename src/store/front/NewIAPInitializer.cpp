@@ -8,6 +8,7 @@
 #include "engine/Popups.h"
 #include "field/chests/MysteryChestController.h"
 #include "field/ladder/MergeController.h"
+#include "field/saving/SaveAll.h"
 #include "services/Services.h"
 #include "services/store/StorePriceService.h"
 #include "store/catalogue/IAPProductId.h"
@@ -147,7 +148,7 @@ void NewIAPInitializer::OnPremiumPurchase(const QString& requestedId) {
         ProductGrants::GrantRequested(*preset);
         PurchasePopups::ShowPurchasedPopup(*preset, checkout_.ResumeAfterGrant());
     }
-    ProductGrants::SaveAll();
+    SaveAll();
 }
 
 void NewIAPInitializer::GrantMysteryChest() {

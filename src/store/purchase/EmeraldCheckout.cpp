@@ -6,6 +6,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Log.h"
 #include "engine/Popups.h"
+#include "field/saving/SaveAll.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/NewIAPInitializer.h"
@@ -157,7 +158,7 @@ void EmeraldCheckout::Complete() {
                    PremiumShopUtils::Instance()->GetPresetById(std::exchange(emeraldPurchaseInProgress, {}))) {
         CompleteProduct(*preset, preset->EmeraldsCost(discount));
     }
-    ProductGrants::SaveAll();
+    SaveAll();
 }
 
 void EmeraldCheckout::CompleteBricks(const PremiumStorePreset& offer) {

@@ -6,6 +6,7 @@
 #include "field/energy/EnergyController.h"
 #include "field/mine/MineController.h"
 #include "items/model/Item.h"
+#include "items/model/ItemsUtils.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/OffersState.h"
@@ -25,8 +26,8 @@ void AddItems(const PremiumStorePreset& preset) {
 
 void UnlockWorkshop(const QString& id, const QString& button) {
     RecordPurchase(id);
-    if (!UserProgress::Current()->IsButtonUnlocked(button))
-        UserProgress::Current()->OnButtonUnlock(button);
+    // As an item, so that the task of making the station is finished too: it can no longer be crafted.
+    UserProgress::Current()->OnButtonUnlock(ItemsUtils::Instance()->GetItemByName(button));
 }
 
 void EndSale(const QString& id) {
@@ -116,9 +117,4 @@ void ProductGrants::AddBricks(int count) {
 void ProductGrants::AddEmeralds(int count) {
     VillageProgress* village = VillageProgress::Instance();
     village->SetEmeralds(village->Emeralds() + count);
-}
-
-void ProductGrants::SaveAll() {
-    GameController::Instance()->SaveGame();
-    UserProgress::Current()->Save(GameSaveReason::FORCE);
 }

@@ -13,7 +13,4 @@ void AddToChest(ItemSO* item, int count);
 void AddBricks(int count);
 void AddEmeralds(int count);
 
-// Puts the goods on disk in the same frame as the payment.
-void SaveAll();
-
 } // namespace ProductGrants

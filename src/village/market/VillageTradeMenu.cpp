@@ -8,6 +8,7 @@
 #include "engine/Popups.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
+#include "field/saving/SaveAll.h"
 #include "field/stats/PlayerExperience.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
@@ -180,6 +181,5 @@ void VillageTradeMenu::GiveBonusExperience() {
 void VillageTradeMenu::Succeed(const QString& reward) {
     Q_EMIT exchangeSucceeded();
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::VillageItemsExchanged, {{"reward", reward}});
-    // Emeralds are saved as soon as they are given; their price must not be left to the save period.
-    UserProgress::Current()->ProgressUpdate.Raise(ProgressUpdatePriority::CRITICAL);
+    SaveAll();
 }

@@ -4,6 +4,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
 #include "field/GameController.h"
+#include "field/saving/SaveAll.h"
 #include "field/stats/PlayerExperience.h"
 #include "items/model/ItemSO.h"
 #include "store/catalogue/IAPProductId.h"
@@ -35,7 +36,7 @@ void ChestRoulette::PayOnce() {
     if (!std::exchange(owed_, false))
         return;
     Pay(_prize);
-    ProductGrants::SaveAll();
+    SaveAll();
     SkyconfInitializer::LogEvent(eventName_, {{"ID", _prize.Id}});
 }
 
