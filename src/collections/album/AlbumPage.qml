@@ -25,8 +25,12 @@ Item {
     }
 
     function heightOfFirst(count: int): real {
-        return viewer.sections.slice(0, count).reduce(
-            (sum, section) => sum + headingHeight(section) + Math.ceil(section.cells.length / columns) * cellHeight, 0);
+        let sum = 0;
+        for (let index = 0; index < count; ++index) {
+            const section = viewer.sections[index];
+            sum += headingHeight(section) + Math.ceil(section.cells.length / columns) * cellHeight;
+        }
+        return sum;
     }
 
     anchors.fill: parent

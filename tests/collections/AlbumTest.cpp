@@ -1,0 +1,214 @@
+#include "collections/CollectionsTest.h"
+#include "collections/album/CollectionItem.h"
+#include "collections/album/CollectionItemList.h"
+#include "collections/album/CollectionProgress.h"
+#include "collections/album/CollectionReward.h"
+#include "collections/album/CollectionsController.h"
+#include "field/ChestBridge.h"
+#include "field/GameController.h"
+#include "field/monsters/MonsterPreset.h"
+#include "field/monsters/MonstersController.h"
+#include "quests/story/StoryQuestController.h"
+#include "tutorials/WalkthroughFlags.h"
+
+#include <QRegularExpression>
+
+using testing::ElementsAre;
+using enum CollectionsType;
+using enum CollectionStatus;
+
+class AlbumTest : public CollectionsTest {
+protected:
+    static CollectionsController& Album() { return *CollectionsController::Instance(); }
+    static CollectionStatus StatusOf(CollectionsType type, const QString& id) {
+        return Album().Collection(type).StatusOf(id);
+    }
+    static QStringList NewIds(CollectionsType type) { return CollectionProgress::Instance()->NewIds(type); }
+
+    void RestartAtRung(int level) {
+        SetHighestRung(level);
+        Restart();
+    }
+
+    // From now until the next launch, every gift is one emerald.
+    static void MakeGiftsCountable() {
+        Assets::Load<CollectionRewardsList>("Collections/Rewards")->objects = {{RewardType::Emerald, 1}};
+    }
+
+    void Collect(const QString& entry) {
+        Press(entry);
+        player.Wait(kSettlingTime);
+    }
+
+    bool ButtonHasDot() { return player.Object("CollectionButton")->property("alert").toBool(); }
+};
+
+TEST_F(AlbumTest, TheButtonUnlocksWhenTheFifthBlockHasBeenPresented) {
+    RestartAtRung(3);
+    Press("CollectionButton");
+    EXPECT_TRUE(player.Sees("CollectionLockNotice"));
+    EXPECT_FALSE(player.Sees("CollectionsPopup"));
+    EXPECT_FALSE(ButtonHasDot());
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("CollectionLockNotice"));
+
+    ReachRung(4);
+    player.Wait(kSettlingTime);
+    Press("NewBlockButton");
+    EXPECT_TRUE(ButtonHasDot());
+    Press("CollectionButton");
+    EXPECT_EQ(player.Text("CollectionProgress"), "5/90");
+    player.Wait(kSettlingTime);
+    EXPECT_FALSE(ButtonHasDot());
+}
+
+TEST_F(AlbumTest, PlayOpensEntriesOnceAndTheyAreSaved) {
+    const ItemSO* item = Album().ItemsPresets()[1]->items[2];
+    const QString quest = Album().StickersPresets()[1]->Id;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        Album().NewBlockReached(5);
+        MonstersController::OnMonsterKilled.Raise(MonstersCollection::Find("skeleton"));
+        MonstersController::OnMonsterKilled.Raise(MonstersCollection::Find("sale_magma_cube"));
+        UserProgress::OnNewItemSeen.Raise(Assets::Load<ItemSO>(item->path));
+        StoryQuestController::OnQuestFinished.Raise(Album().StickersPresets()[1]);
+    }
+    Restart();
+
+    EXPECT_THAT(NewIds(Blocks), ElementsAre("0", "1", "2", "3", "4", "5"));
+    EXPECT_THAT(NewIds(Monsters), ElementsAre("skeleton"));
+    EXPECT_THAT(NewIds(Items), ElementsAre(Album().ItemsPresets()[1]->items[2]->name));
+    EXPECT_THAT(NewIds(Stickers), ElementsAre("5", quest));
+    EXPECT_TRUE(player.Get("MonstersCollection")
+                    ->startsWith(R"({"list":[{"id":"zombie","status":0},{"id":"skeleton","status":1},)"));
+    EXPECT_EQ(StatusOf(Stickers, quest), Uncollected);
+}
+
+TEST_F(AlbumTest, AnOldSaveCatchesUpAndKeepsItsStatusesById) {
+    Progress().OnMonsterKilled("skeleton", 1);
+    SetHighestRung(4);
+    player.Quit();
+    player.Set("MonstersCollection", R"({"list":[{"id":"gone","status":1}]})");
+    player.Set("StickersCollection", R"({"list":[{"id":"Story_02","status":1},{"id":"Story_01","status":2}]})");
+    Play();
+    EXPECT_EQ(StatusOf(Monsters, "skeleton"), Uncollected);
+    EXPECT_EQ(StatusOf(Monsters, "gone"), Uncollected);
+
+    Press("CollectionButton");
+    Press("StickersTab");
+    EXPECT_TRUE(player.Sees("Entry_Story_02/Gift"));
+    EXPECT_FALSE(player.Sees("Entry_Story_01/Gift"));
+}
+
+TEST_F(AlbumTest, AGiftPaysOnceHoweverItsFadeIsInterrupted) {
+    RestartAtRung(4);
+    MakeGiftsCountable();
+    const int emeralds = Progress().Emeralds();
+    QStringList revealed;
+    CollectionItem::OnStatusChanged.Add(
+        &Album(), [&](CollectionsType, int, const QString& name, CollectionStatus) { revealed.append(name); });
+
+    Press("CollectionButton");
+    player.Tap("Entry_1");
+    player.Tap("Entry_1");
+    EXPECT_TRUE(revealed.isEmpty());
+    player.Wait(0.6);
+    EXPECT_THAT(revealed, ElementsAre("1"));
+    player.Tap("Entry_2");
+    player.Tap("MonstersTab");
+    Press("BlocksTab");
+    EXPECT_FALSE(player.Sees("Entry_2/Gift"));
+    player.Tap("Entry_3");
+    EXPECT_EQ(Progress().Emeralds(), emeralds + 3);
+
+    player.Kill();
+    Play();
+    EXPECT_EQ(Album().Collection(Blocks).Count(Collected), 3);
+}
+
+TEST_F(AlbumTest, CellsGiveHintsAndPreviews) {
+    RestartAtRung(89);
+    MakeGiftsCountable();
+    Press("CollectionButton");
+    Collect("Entry_0");
+    Press("Entry_0");
+    EXPECT_EQ(player.Text("EntryName"), "Turf");
+    Press("GreatButton");
+
+    Press("ItemsTab");
+    Press("Entry_mossy_rag");
+    EXPECT_EQ(player.Text("Hint"), "Monsters may drop it");
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("Hint"));
+
+    Press("StickersTab");
+    Collect("Entry_89");
+    Press("Entry_89");
+    EXPECT_TRUE(player.Text("CardView").remove(QRegularExpression("\\s")).contains("85/85"));
+}
+
+TEST_F(AlbumTest, ANewEntryKeepsItsDotUntilItIsScrolledIntoView) {
+    RestartAtRung(60);
+    Press("CollectionButton");
+    player.Wait(1);
+    EXPECT_FALSE(NewIds(Blocks).contains("0"));
+    EXPECT_TRUE(NewIds(Blocks).contains("60"));
+    EXPECT_TRUE(player.Object("BlocksTab")->property("alert").toBool());
+
+    Press("MonstersTab");
+    Press("BlocksTab");
+    player.Reach(player.Object("Entry_60"));
+    player.Wait(1);
+    EXPECT_FALSE(NewIds(Blocks).contains("60"));
+}
+
+TEST_F(AlbumTest, ItOpensOnTheFirstGift) {
+    RestartAtRung(4);
+    for (const QString& id : NewIds(Blocks)) {
+        Album().OnStatusChanged(Blocks, id, Collected);
+        CollectionProgress::Instance()->OnNewViewed(Blocks, id);
+    }
+    Album().OpenItems("Brewing Items");
+    Press("CollectionButton");
+    EXPECT_TRUE(player.Sees("ItemsPage"));
+    EXPECT_TRUE(player.Sees("Entry_wisdom_potion/Gift"));
+    EXPECT_EQ(player.Text("CollectionProgress"), "11/111");
+}
+
+TEST_F(AlbumTest, AnUnfinishedWalkthroughFindsItsTwoGiftsAgain) {
+    Album().OnStatusChanged(Blocks, "0", Collected);
+    Progress().SetCollectionsTutorialPassed(false);
+    Restart();
+    EXPECT_EQ(StatusOf(Blocks, "0"), Uncollected);
+    EXPECT_EQ(StatusOf(Monsters, "zombie"), Uncollected);
+}
+
+TEST_F(AlbumTest, TheLastWinningRowIsDrawnAndTheFirstIsTheFallback) {
+    const std::vector<std::pair<std::array<quint8, 3>, int>> cases{
+        {{100, 0, 0}, 0}, {{0, 0, 0}, 0}, {{100, 100, 0}, 1}, {{100, 100, 200}, 2}};
+    for (const auto& [chances, expected] : cases) {
+        CollectionRewardsList table;
+        for (int row = 0; row < 3; ++row)
+            table.objects.append({.count = row, .chance = chances[row]});
+        for (int draw = 0; draw < 300; ++draw)
+            ASSERT_EQ(table.Draw().count, expected);
+    }
+}
+
+TEST_F(AlbumTest, GiftsPayCoinsAndBlocksAndAreRecordedForTheWalkthrough) {
+    const CollectionReward income{RewardType::Income, 3};
+    const quint64 coins = Progress().Coins();
+    income.Grant();
+    EXPECT_EQ(Progress().Coins(), coins + 1000);
+    EXPECT_EQ(Progress().CollectionTutorialReward().type, "");
+
+    CollectionTutorialInProgress.SetValue(true);
+    Progress().SetCoinsPerSecond(250);
+    EXPECT_EQ(income.Grant(), "750");
+
+    const int free = Grid().EmptySpaceCount();
+    CollectionReward{RewardType::Block, free + 2, Assets::Load<ItemSO>("Items/clay")}.Grant();
+    EXPECT_EQ(Grid().EmptySpaceCount(), 0);
+    EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), 2);
+    EXPECT_EQ(Progress().CollectionTutorialReward().type, "Income");
+    EXPECT_EQ(Progress().CollectionTutorialReward().count, 750U);
+}

@@ -1,0 +1,241 @@
+#include "collections/CollectionsTest.h"
+#include "collections/skinchest/SkinChestController.h"
+#include "collections/skins/SkinsEffects.h"
+#include "collections/skins/SkinsProgress.h"
+#include "engine/Button.h"
+#include "engine/Clock.h"
+#include "engine/Popups.h"
+#include "field/GameController.h"
+#include "field/blocks/BrickController.h"
+#include "field/ladder/MergeController.h"
+#include "field/monsters/MonstersController.h"
+#include "field/stats/PlayerStats.h"
+#include "items/enchanting/EnchantingMenu.h"
+#include "quests/contracts/ContractsController.h"
+#include "support/Videos.h"
+#include "village/VillageProgress.h"
+
+using testing::ElementsAre;
+
+class SkinsTest : public CollectionsTest {
+protected:
+    static constexpr int kKnight = 1;
+    static constexpr int kJeweller = 2;
+    static constexpr int kGardener = 10;
+
+    static SkinsProgress& Skins() { return *SkinsProgress::Instance(); }
+    static SkinChestController& Chest() { return *SkinChestController::Instance(); }
+
+    static void OwnAll() {
+        for (const SkinPreset& preset : Skins().SkinPresets())
+            Skins().OpenSkin(preset.Id, true);
+    }
+
+    QString FigureSprite() { return player.Object("SkinImage")->property("sprite").toString(); }
+
+    // Reaches a level and lands more blocks than any chest waits for, with no popup in the way.
+    bool IsChestDueAfter(int level) {
+        MergeController::UnlockedNewLevel.Raise(true, level);
+        Popups::Visible("NewBlockPopup")->HideAtOnce();
+        for (int block = 0; block < 5; ++block)
+            Grid().DestroyBrick(Place(0));
+        return Chest().NeedToSpawn();
+    }
+
+    void TapChest() {
+        player.TapAt(player.Reach(Chest().currentChest->Object()));
+        player.Wait(kSettlingTime);
+    }
+
+    void EnterVillage() {
+        Scene::Find("Village")->setVisible(true);
+        player.Wait(kSettlingTime);
+    }
+
+    // Whether a visitor comes in more openings of the village than chance could explain.
+    bool FindVisitor() {
+        for (int visit = 0; visit < 20; ++visit) {
+            EnterVillage();
+            if (player.Sees("SkinVisitor"))
+                return true;
+            Press("VillageExitButton");
+        }
+        return false;
+    }
+};
+
+TEST_F(SkinsTest, AWonSkinIsWornByTouchAndKeepsItsBonusOverARestart) {
+    Skins().OpenSkin(kJeweller, true);
+    Skins().OpenSkin(kKnight, true);
+    Skins().OpenSkin(kKnight, true);
+    EXPECT_EQ(EventsWith(player, "skinsGet").size(), 2);
+    EXPECT_FALSE(player.Sees("NewSkinPopup"));
+    EXPECT_TRUE(player.Object("ChestButton")->property("alert").toBool());
+
+    Press("ChestButton");
+    Press("SkinsButton");
+    EXPECT_TRUE(player.Sees("Skin_1/NewDot"));
+    EXPECT_EQ(player.Text("Skin_1/Description"), "Sword damage +25.");
+    Press("Skin_2/WearButton");
+    Press("Skin_1/WearButton");
+    EXPECT_EQ(Game().Stats().AdditionalEmeralds, 0);
+    EXPECT_EQ(FigureSprite(), "skins/knight/full");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("NewDot"));
+    EXPECT_FALSE(player.Object("SkinsButton")->property("alert").toBool());
+    Press("ShowSkinToggle");
+
+    Restart();
+    EXPECT_EQ(player.Get("SkinsProgress"), R"({"activeSkin":1,"lastVillagePoint":-1,"isSkinVisible":false,)"
+                                           R"("availableSkins":[2,1],"newSkins":[]})");
+    EXPECT_EQ(Game().Stats().SkinDamage(), 25);
+    Press("ChestButton");
+    EXPECT_EQ(FigureSprite(), "skins/delver/full");
+    Press("SkinsButton");
+    EXPECT_LT(player.Object("Skin_1")->y(), player.Object("Skin_0")->y());
+}
+
+TEST_F(SkinsTest, EveryBonusChangesOneStatAndComesOffAgain) {
+    const auto stats = [] {
+        const PlayerStats& own = Game().Stats();
+        const VillageProgress& village = *VillageProgress::Instance();
+        return
+            [](auto... values) {
+                return std::vector{static_cast<float>(values)...};
+            }(own.SkinDamage(), own.AdditionalEmeralds, own.DoubleTapChance, own.RandomBoxProbBonus,
+              own.AdditionalBlockEvery5(), own.OneHitWinChance, own.IncreaseBlockDropLevel, own.RandomChestEmeraldsDrop,
+              own.ChestEmeraldsDrop, village.additionalGoodsBonus, own.ReduceMeltingPercentage,
+              village.BuildingCostBonus(), ContractsController::Instance()->ContractWaitingDelay(),
+              15 - EnchantingMenu::Instance()->levelCost, MonstersController::Instance()->MonsterSpawnChance(),
+              village.emeraldsOnGatherBonus, own.MonsterWinRewardPerc);
+    };
+    const std::vector<float> bare = stats();
+    for (const SkinPreset& preset : Skins().SkinPresets()) {
+        std::vector<float> expected = bare;
+        if (preset.bonus)
+            expected.at(preset.Id - 1) = preset.bonus->value;
+        Skins().EquipSkin(preset.Id);
+        EXPECT_EQ(stats(), expected) << preset.Id;
+    }
+    Skins().EquipSkin(SkinsProgress::kDefaultSkin);
+    EXPECT_EQ(stats(), bare);
+}
+
+TEST_F(SkinsTest, SurpriseBoxesGoOnAfterTwoOfTheirBonusesComeOff) {
+    const ItemBonus first{0.1F, ItemBonus::BonusType::RandomBoxProbability};
+    const ItemBonus second{0.2F, ItemBonus::BonusType::RandomBoxProbability};
+    SkinsEffects::EquipSkin(first);
+    SkinsEffects::EquipSkin(second);
+    SkinsEffects::UnequipSkin(first);
+    SkinsEffects::UnequipSkin(second);
+    SetHighestRung(10);
+    EXPECT_TRUE(MergeController::Instance()->CheckForRandomPreset(1));
+}
+
+TEST_F(SkinsTest, UnknownSkinsInTheSaveAreHarmless) {
+    player.Quit();
+    player.Set("SkinsProgress", R"({"activeSkin":99,"availableSkins":[99],"newSkins":[99]})");
+    Play();
+    EXPECT_EQ(Skins().ActiveSkin(), 0);
+    EXPECT_FALSE(Skins().HasNewSkins());
+}
+
+TEST_F(SkinsTest, OnlyTriggerLevelsArmTheChestAndOnlyOneComes) {
+    // Otherwise the mystery chest would come first.
+    Progress().OnMysteryChestBuy();
+    EXPECT_FALSE(IsChestDueAfter(8));
+    EXPECT_FALSE(IsChestDueAfter(12));
+    EXPECT_TRUE(IsChestDueAfter(11));
+
+    MergeController::UnlockedNewLevel.Raise(true, 13);
+    Popups::Visible("NewBlockPopup")->HideAtOnce();
+    MineBlock();
+    ASSERT_TRUE(Chest().currentChest);
+    EXPECT_FALSE(IsChestDueAfter(15));
+
+    player.Wait(120);
+    EXPECT_FALSE(Chest().currentChest);
+    Progress().OnItemPurchased("mystery_chest_b", false);
+    EXPECT_TRUE(IsChestDueAfter(8));
+}
+
+TEST_F(SkinsTest, TheChestWaitsForItsPopupAndSellsTheNextSkin) {
+    Place(0, false, BrickType::Skin);
+    Restart(100);
+    TapChest();
+    EXPECT_EQ(player.Text("BuyButton"), "$2.99");
+    EXPECT_EQ(player.Text("ChestSkin_1/Chance"), "100%");
+    Press("ChestSkin_2");
+    EXPECT_EQ(player.Text("SkinInfoPopup/Title"), "Jeweller");
+    Press("OkButton");
+    player.Wait(30);
+    ASSERT_TRUE(Chest().currentChest);
+
+    player.Events();
+    Press("BuyButton");
+    const QStringList events = EventsWith(player, "skinChest");
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_TRUE(events[0].contains("skinChestExpire") && events[1].contains("skinChestBuy"));
+    EXPECT_TRUE(Grid().Blocks().isEmpty());
+    EXPECT_FALSE(player.Sees("NewSkinPopup/CloseButton"));
+    player.Wait(4);
+    EXPECT_EQ(player.Text("SkinName"), "Lantern Knight");
+    Press("NewSkinPopup/CloseButton");
+    EXPECT_FALSE(Popups::AnyVisible());
+
+    Chest().ShowPopup();
+    player.Wait(kSettlingTime);
+    EXPECT_FALSE(player.Sees("ChestSkin_1/Chance"));
+    EXPECT_EQ(player.Text("ChestSkin_2/Chance"), "100%");
+    OwnAll();
+    Press("BuyButton");
+    EXPECT_TRUE(player.Sees("NotificationPopup"));
+}
+
+TEST_F(SkinsTest, TheVisitorOutlastsARestartAndGivesItsSkinForAVideo) {
+    ASSERT_TRUE(FindVisitor());
+    const QPointF place = player.Object("SkinVisitor")->position();
+    Restart(60);
+    EnterVillage();
+    EXPECT_EQ(player.Object("SkinVisitor")->position(), place);
+
+    Scene::Component<Button>(player.Object("SkinVisitor"))->Click();
+    player.Wait(70);
+    EXPECT_TRUE(player.Sees("SkinVisitor"));
+    player.Tap("WatchButton");
+    WatchVideo(player);
+    player.Until("NewSkinPopup/CloseButton");
+    Press("NewSkinPopup/CloseButton");
+    EXPECT_THAT(Skins().NewSkinsIds(), ElementsAre(kGardener));
+    EXPECT_FALSE(player.Sees("SkinVisitor"));
+
+    Restart(4 * 60);
+    EXPECT_FALSE(FindVisitor());
+    Restart(60);
+    ASSERT_TRUE(FindVisitor());
+    EXPECT_NE(player.Object("SkinVisitor")->position(), place);
+}
+
+TEST_F(SkinsTest, AnArrowPointsToAVisitorOutOfSightUntilItLeaves) {
+    MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(10));
+    Skins().SetLastVillagePoint(0);
+    EnterVillage();
+    EXPECT_TRUE(player.Sees("RightArrow"));
+    EXPECT_FALSE(player.Sees("LeftArrow"));
+    player.Wait(10);
+    EXPECT_FALSE(player.Sees("SkinVisitor"));
+    EXPECT_FALSE(player.Sees("RightArrow"));
+}
+
+TEST_F(SkinsTest, NoVisitIsRestoredWithoutAPlaceOrASkin) {
+    MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(100));
+    Skins().SetLastVillagePoint(99);
+    EnterVillage();
+    EXPECT_FALSE(player.Sees("SkinVisitor"));
+    Press("VillageExitButton");
+
+    Skins().SetLastVillagePoint(0);
+    OwnAll();
+    EnterVillage();
+    EXPECT_FALSE(player.Sees("SkinVisitor"));
+}
