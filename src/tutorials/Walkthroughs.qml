@@ -22,6 +22,8 @@ Item {
 
     CoalTutorialController {}
     StartVillageTutorial { screen: walkthroughs.quarry; buttonsScrollController: walkthroughs.buttonBar }
+    StartCollectionsTutorial { screen: walkthroughs.quarry; buttonsScrollController: walkthroughs.buttonBar }
+    CollectionsTutorial {}
     StartStoreTutorial { id: toStore; screen: walkthroughs.quarry }
     StoreTutorialController { popupName: "BlockShopPopup"; startStoreTutorial: toStore }
     EnergyTutorialController {}

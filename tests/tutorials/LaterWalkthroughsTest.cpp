@@ -58,6 +58,62 @@ protected:
     }
 };
 
+TEST_F(LaterWalkthroughsTest, ANewPlayerMeetsEachInTurn) {
+    PlayWith({});
+    FollowToTheEnd();
+    EXPECT_TRUE(Stages().endsWith(30));
+    stages_.clear();
+
+    MergeUpTo(3);
+    FollowToTheEnd();
+    EXPECT_EQ(InChest("wooden_sword"), 1);
+    MergeUpTo(4);
+    FollowToTheEnd();
+    EXPECT_TRUE(Progress().CollectionsTutorialPassed());
+    VillageProgress::Instance()->SetBuildingBlocks(29);
+    MergeUpTo(5);
+    FollowToTheEnd();
+    // The request for a review.
+    FollowToStage(44);
+    for (const int level : {7, 8}) {
+        MergeUpTo(level);
+        FollowToTheEnd();
+    }
+
+    EXPECT_EQ(Stages(), kVillageStages + QList<int>({44, 45, 46, 47}) + kWatchTowerStages);
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain) {
+    PlayBefore({"collectionsTutorialPassed"});
+    MergeUpTo(4);
+    FollowUntil([this] { return player.Controls().contains("MonstersTab") && player.Sees("Spotlight"); });
+    Progress().SetCollectionTutorialReward({"Income", 1'000'000});
+    Restart();
+    EXPECT_TRUE(Logged("removed 1000000 coins"));
+    EXPECT_LT(Progress().Coins(), 1000U);
+
+    VillageProgress::Instance()->SetEmeralds(12);
+    Progress().SetCollectionTutorialReward({"Emerald", 5});
+    Restart();
+    EXPECT_EQ(VillageProgress::Instance()->Emeralds(), 7);
+    Restart();
+    EXPECT_EQ(VillageProgress::Instance()->Emeralds(), 7);
+
+    FollowToTheEnd([this] { Fumble(); });
+    EXPECT_TRUE(Progress().CollectionsTutorialPassed());
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, TheAlbumMayInterruptTheWatchtower) {
+    PlayBefore({"collectionsTutorialPassed", "cltblVillageTutorialPassed"});
+    MergeUpTo(8);
+    FollowToTheEnd();
+    EXPECT_TRUE(Progress().CollectionsTutorialPassed());
+    EXPECT_EQ(Stages(), kWatchTowerStages);
+    ExpectFreePlay();
+}
+
 TEST_F(LaterWalkthroughsTest, TheThirtiethBrickLeadsToTheGarden) {
     PlayBefore({"villageTutorialPassed"});
     VillageProgress::Instance()->SetBuildingBlocks(29);

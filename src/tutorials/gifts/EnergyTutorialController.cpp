@@ -14,8 +14,8 @@ void EnergyTutorialController::StartTutorial(Popup* popup) {
     if (!EnergyController::IsEnergyDisplayed() || EnergyState::Instance()->IsTutorialPassed() ||
         EnergyController::FirstEnergyAddMode() != EnergyController::kFreeButtons)
         return;
+    popup->Find<EnergyOffer>()->SetRefillPrice(TextUtils::GetTranslationForGlyphmesh("StorePopup.GetGiftButton"));
     screen = popup;
     EnableButtons(false);
-    popup->Find<EnergyOffer>()->SetRefillPrice(TextUtils::GetTranslationForGlyphmesh("StorePopup.GetGiftButton"));
     AskForPress(Named("BuyEnergy"), "Tutorial.FreeEnergy", &EnergyTutorialController::EndTutorial);
 }

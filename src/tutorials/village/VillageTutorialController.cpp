@@ -194,7 +194,9 @@ void VillageTutorialController::WatchTowerBuilt() {
 
 void VillageTutorialController::EndCltblTutorial() {
     SendStage(55);
-    buildingPopup_->Hide();
+    // It has closed by itself if the next stage waits for a rarer block.
+    if (buildingPopup_)
+        buildingPopup_->Hide();
     CltblVillageTutorialInProgress.SetValue(false);
     Release();
 }
