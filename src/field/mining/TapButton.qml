@@ -82,7 +82,7 @@ Button {
             objectName: "TapHint"
             x: rock.width * 0.5
             y: rock.height * 0.48
-            visible: button.mining.idleHint
+            visible: button.mining.idleHint && button.interactable
             sprite: "field/finger"
             size: 150
 

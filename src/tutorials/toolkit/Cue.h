@@ -52,4 +52,6 @@ struct Cue {
     QList<Mark> windows;
     // The bubble has a button, which is the way on.
     bool next = false;
+    // Off where what lies outside the windows is worth watching.
+    bool dims = true;
 };

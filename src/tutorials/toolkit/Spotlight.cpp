@@ -44,7 +44,7 @@ void Spotlight::Measure(const Cue& cue) {
     const QRectF target = cue.target.RectIn(view_);
     const QRectF destination = cue.destination.RectIn(view_);
     QRectF busy = target | destination;
-    QRegion shade = cue.windows.isEmpty() ? QRect() : screen;
+    QRegion shade = cue.dims && !cue.windows.isEmpty() ? screen : QRect();
     QVariantList windows;
     for (const Mark& mark : cue.windows) {
         const QRect window = mark.RectIn(view_).toRect() & screen;

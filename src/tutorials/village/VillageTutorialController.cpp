@@ -173,7 +173,8 @@ void VillageTutorialController::OpenWatchTower() {
         return Release();
     Button* door = Named(kWatchTower);
     door->SetInteractable(true);
-    Show({"Village.TutorialWatchtower", Gesture::Arrow, door});
+    // An empty plot fills only the middle of its square.
+    Show({"Village.TutorialWatchtower", Gesture::Arrow, Mark(door, -door->height() / 2)});
     Await(door->onClick, &VillageTutorialController::BuildWatchTower);
 }
 
@@ -218,7 +219,7 @@ void VillageTutorialController::AskToBuild(const QString& popupName, const QStri
     build->SetInteractable(true);
     const Mark materials =
         Mark(Scene::Find(buildingPopup_, "BricksBar")).With(Scene::Find(buildingPopup_, "ResourcesBar"));
-    Show({text, Gesture::Hold, build, {}, {materials.With(build)}});
+    Show({.text = text, .gesture = Gesture::Hold, .target = build, .windows = {materials.With(build)}, .dims = false});
 }
 
 void VillageTutorialController::Explain(const QString& counter, const QString& text,
