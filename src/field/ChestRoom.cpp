@@ -5,8 +5,12 @@
 #include "items/chest/InventoryService.h"
 
 bool EnsureChestRoom(const ItemSO* item, int count) {
-    if (InventoryService::Instance()->HasRoomFor(item, count))
-        return true;
+    const bool fits = InventoryService::Instance()->HasRoomFor(item, count);
+    if (!fits)
+        ShowNoChestRoomNotice();
+    return fits;
+}
+
+void ShowNoChestRoomNotice() {
     GameController::Instance()->ShowNotificationPopup(Localization::Translate("Notifications.NotEnoughSpaceChest"));
-    return false;
 }

@@ -80,6 +80,8 @@ void GameController::Awake() {
     if (!save_->LoadGame())
         experience_->StartNewGame();
     grid_->UpdateCoords();
+    // Before anybody's first frame: the auto-tap and the welcome-back offer read the bonuses in theirs.
+    VillageBonusController::Instance()->UpdateBonuses();
     stats_->UpdateGoldPerSecond();
     stats_->UpdateDamageStat();
     stats_->UpdateBlockStat();
@@ -129,7 +131,6 @@ void GameController::Start() {
         Q_EMIT tutorialCleared();
         progress->SetTutorialPassed(true);
     }
-    VillageBonusController::Instance()->UpdateBonuses();
 }
 
 void GameController::OnDisable() {

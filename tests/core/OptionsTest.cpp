@@ -63,6 +63,17 @@ TEST_F(OptionsTest, TheChoicesOutliveARestart) {
     EXPECT_TRUE(scene->property("dark").toBool());
 }
 
+TEST_F(OptionsTest, TheLinksLeadToPagesOfOurOwn) {
+    Launch();
+    for (const auto& [link, page] : {std::pair{"SupportButton", "HelpPopup"}, {"PrivacyButton", "PrivacyPopup"}}) {
+        player.Tap(link);
+        player.Wait(0.5);
+        ASSERT_TRUE(player.Sees(page));
+        player.Tap(QString(page) + "/CloseButton");
+        player.Wait(0.5);
+    }
+}
+
 TEST_F(OptionsTest, TheMusicCrossFadesOnlyWhileItIsOn) {
     Launch();
     auto* music = Scene::Component<SwitchMusic>(scene);

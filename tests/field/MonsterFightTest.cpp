@@ -146,6 +146,14 @@ TEST_F(MonsterFightTest, TheAutoTapKeepsItsPaceAndRestsBehindPopups) {
     EXPECT_EQ(Hp(), resting);
 }
 
+TEST_F(MonsterFightTest, TheAutoTapWorksFromTheLaunchOn) {
+    Progress().SetBuildingState("Wizards House Level 1", true, 1'000'000);
+    BonusState::Instance()->SetIsAutoTapEnabled(true);
+    Restart();
+    player.Wait(3);
+    EXPECT_LE(Game().Mining().TapCounter(), 7);
+}
+
 TEST_F(MonsterFightTest, TheAutoTapMakesUpForAVisitToTheVillageUnlessItWasOff) {
     VisitVillage(23.5, 1);
     EXPECT_TRUE(Logged("Need to do 23 autotaps"));

@@ -79,7 +79,7 @@ PopupFrame {
             icon: "icons/question"
             text: Loc.Text("Options.Support")
 
-            OpenUrlButton { url: "https://delvewick.example/help" }
+            OpenUrlButton { url: "delvewick:HelpPopup" }
         }
         GameButton {
             objectName: "PrivacyButton"
@@ -88,7 +88,7 @@ PopupFrame {
             icon: "icons/shield"
             text: Loc.Text("Options.Privacy")
 
-            OpenUrlButton { url: "https://delvewick.example/privacy" }
+            OpenUrlButton { url: "delvewick:PrivacyPopup" }
         }
         GameButton {
             objectName: "RestartButton"

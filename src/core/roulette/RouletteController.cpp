@@ -15,9 +15,11 @@ void RouletteController::Init(const RoulettePrizesCollection* prizesCollection) 
 }
 
 RoulettePrizePreset RouletteController::Run(std::function<void()> callback) {
+    // Weights can be remote, so they are kept to what adds up.
+    const int heaviest = std::numeric_limits<int>::max() / std::max(1, static_cast<int>(presets_.size()));
     QList<int> weights;
     for (const RoulettePrizePreset& preset : presets_)
-        weights.append(preset.Weight);
+        weights.append(std::clamp(preset.Weight, 0, heaviest));
     const RoulettePrizePreset prize = presets_.value(RandomUtils::GetRandomWeightedIndex(weights));
 
     // The last preset of a collection is only ever seen as the prize.

@@ -38,13 +38,13 @@ void ChooseIngot(RoulettePrizePreset& prize) {
     prize.BlurredImage.clear();
 }
 
-// Prizes that we have no picture and item for are left out.
+// Prizes that we have no picture and item for are left out, and so are those that would give nothing or take away.
 QList<RoulettePrizePreset> Dress(const QList<RwChestPrize>& wanted) {
     const auto& known = Assets::Load<RoulettePrizesCollection>("Roulettes/RewardedChest")->objects;
     QList<RoulettePrizePreset> prizes;
     for (const RwChestPrize& entry : wanted) {
         const auto preset = std::ranges::find(known, entry.id, &RoulettePrizePreset::Id);
-        if (preset == known.end())
+        if (preset == known.end() || entry.count <= 0)
             continue;
         RoulettePrizePreset& prize = prizes.emplace_back(*preset);
         prize.Count = entry.count;

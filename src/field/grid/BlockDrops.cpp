@@ -1,16 +1,16 @@
 #include "field/grid/BlockDrops.h"
 
 #include "core/settings/PlaySfx.h"
-#include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "field/ChestBridge.h"
+#include "field/ChestRoom.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
 #include "field/grid/MergeRule.h"
 #include "field/stats/PlayerExperience.h"
 #include "field/stats/PlayerStats.h"
-#include "items/chest/InventoryService.h"
+#include "items/model/Item.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ bool BlockDrops::IsOverChest(QPointF position) const {
 bool BlockDrops::DropIntoChest(BrickController* block, Cell from) {
     if (game_.blockChestDragging)
         return false;
-    if (!InventoryService::Instance()->HasRoomFor(block->Item(), 1)) {
-        game_.ShowNotificationPopup(Localization::Translate("Notifications.NotEnoughSpaceChest"));
+    if (!EnsureChestRoom(block->Item(), 1)) {
         Q_EMIT isDeclined();
         game_.Sounds().chestDeclineSfx->PlayDelayed(FieldSounds::kAnswerDelay);
         return false;

@@ -4,7 +4,7 @@
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
-#include "quests/common/NoRoomNotice.h"
+#include "field/ChestRoom.h"
 #include "quests/contracts/ContractAnalytics.h"
 #include "quests/contracts/ContractPayment.h"
 #include "quests/contracts/ContractsController.h"
@@ -77,7 +77,7 @@ bool ContractSlot::ReceiveReward() {
     if (!Is(ContractState::Reward))
         return false;
     if (!ContractPayment::HasRoom(*contract_)) {
-        ShowNoRoomNotice();
+        ShowNoChestRoomNotice();
         return false;
     }
 

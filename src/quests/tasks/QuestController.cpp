@@ -8,7 +8,6 @@
 #include "field/saving/SaveAll.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/equipment/EquipSlot.h"
-#include "quests/common/NoRoomNotice.h"
 #include "quests/tasks/QuestNews.h"
 #include "quests/tasks/QuestReward.h"
 #include "village/VillageProgress.h"
@@ -152,10 +151,8 @@ std::optional<quint64> QuestController::TakeReward(Quest* quest, bool doubled) {
     if (!RewardAvailable(quest))
         return std::nullopt;
     const quint64 amount = doubled ? quest->Reward * 2 : quest->Reward;
-    if (!QuestReward::Pay(*quest, amount)) {
-        ShowNoRoomNotice();
+    if (!QuestReward::Pay(*quest, amount))
         return std::nullopt;
-    }
     quest->RewardAvailable = false;
     OnQuestUpdated.Raise(quest);
     OnRewardTaken.Raise();

@@ -2,18 +2,20 @@
 
 #include "core/progress/UserProgress.h"
 #include "field/ChestBridge.h"
+#include "field/ChestRoom.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
 #include "field/grid/FieldGrid.h"
 #include "field/stats/PlayerExperience.h"
-#include "items/chest/InventoryService.h"
+#include "items/model/Item.h"
+#include "items/model/ItemSO.h"
 #include "quests/tasks/Quest.h"
 #include "village/VillageProgress.h"
 
 namespace {
 
 bool PutInChest(const ItemSO* kind, int count) {
-    if (!InventoryService::Instance()->HasRoomFor(kind, count))
+    if (!EnsureChestRoom(kind, count))
         return false;
     GameController::Instance()->Chest().AddItemToInventory(Item(kind), count);
     return true;

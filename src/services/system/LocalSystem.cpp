@@ -1,6 +1,7 @@
 #include "services/system/LocalSystem.h"
 
 #include "engine/Log.h"
+#include "engine/Popups.h"
 #include "engine/Run.h"
 
 #include <QClipboard>
@@ -8,9 +9,18 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+namespace {
+
+constexpr auto kOwnScheme = "delvewick";
+
+} // namespace
+
 void LocalSystem::OpenUrl(const QString& url) {
     Log::Info("Opening {0}", url);
-    if (!Run::Options().headless && !QDesktopServices::openUrl(QUrl(url)))
+    const QUrl address(url);
+    if (address.scheme() == kOwnScheme)
+        Popups::Show(address.path());
+    else if (!Run::Options().headless && !QDesktopServices::openUrl(address))
         Log::Warning("No browser would open {0}", url);
 }
 

@@ -3,7 +3,8 @@
 #include "engine/Single.h"
 #include "services/system/SystemService.h"
 
-// The browser and the clipboard of this device. A headless run opens nothing, and has a clipboard of its own.
+// The browser and the clipboard of this device. The game has no web site, so its own pages are popups, with addresses
+// such as "delvewick:HelpPopup". A headless run opens no browser, and has a clipboard of its own.
 class LocalSystem : public Lazy<LocalSystem>, public SystemService {
 public:
     void OpenUrl(const QString& url) override;

@@ -5,15 +5,23 @@
 #include "engine/Format.h"
 #include "engine/Localization.h"
 #include "field/ChestBridge.h"
+#include "field/ChestRoom.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 #include "store/catalogue/PremiumStorePreset.h"
 
+namespace {
+
+void PlayRefusal() {
+    GameController::Instance()->Sounds().purchaseDeclineSfx->PlayDelayed(FieldSounds::kAnswerDelay);
+}
+
+} // namespace
+
 void StoreFeedback::Refuse(const QString& key) {
-    constexpr double kSoundDelay = 0.2;
     GameController::Instance()->ShowNotificationPopup(Localization::Translate(key));
-    GameController::Instance()->Sounds().purchaseDeclineSfx->PlayDelayed(kSoundDelay);
+    PlayRefusal();
 }
 
 bool StoreFeedback::RequireUnowned(const PremiumStorePreset& product) {
@@ -25,8 +33,10 @@ bool StoreFeedback::RequireUnowned(const PremiumStorePreset& product) {
 
 bool StoreFeedback::RequireChestSlots(int count) {
     const bool fits = GameController::Instance()->Chest().GetEmptyChestSlots() >= count;
-    if (!fits)
-        Refuse("Notifications.NotEnoughSpaceChest");
+    if (!fits) {
+        ShowNoChestRoomNotice();
+        PlayRefusal();
+    }
     return fits;
 }
 
