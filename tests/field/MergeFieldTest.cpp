@@ -55,6 +55,17 @@ TEST_F(MergeFieldTest, TwoOpenedBoxesMergeIntoANewBlock) {
     NewBlockPreview::OnBricksMerge.Remove(&player);
 }
 
+TEST_F(MergeFieldTest, ABoxCanBeDraggedStraightAfterItsOpeningTap) {
+    const BrickController* block = Place(kLeft, 0, false);
+    const QPointF box = PointOf(kLeft);
+    player.Press(box);
+    player.Release();
+    player.Press(box);
+    player.MoveTo(PointOf(kRight));
+    player.Release();
+    EXPECT_TRUE(RestsOn(block, kRight));
+}
+
 TEST_F(MergeFieldTest, BlocksThatCannotMergeSwap) {
     const int top = MergeController::Instance()->MaxPossibleBlock();
     const struct {
