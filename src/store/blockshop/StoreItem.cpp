@@ -1,6 +1,8 @@
 #include "store/blockshop/StoreItem.h"
 
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/settings/PlaySfx.h"
@@ -45,8 +47,8 @@ void StoreItem::OnBuyClick() {
     sounds.landingSfx->SetEnabled(true);
 
     progress->SetStoreTutorialPassed(true);
-    AnalyticsInitializer::SendEvent("shopBlockPurchased", {{"id", id}});
-    SkyconfInitializer::LogEvent("Block_Buy", {{"Type", "Gold"}, {"ID", id}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ShopBlockPurchased, {{"id", id}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::BlockBuy, {{"Type", "Gold"}, {"ID", id}});
 }
 
 QString StoreItem::Icon() const {

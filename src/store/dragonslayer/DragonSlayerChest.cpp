@@ -1,5 +1,6 @@
 #include "store/dragonslayer/DragonSlayerChest.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/AudioSource.h"
@@ -35,7 +36,7 @@ void DragonSlayerChest::OnClose() {
     if (IsQuarryHeard())
         fade_ = StartRoutine(FadeIn());
     const bool inStore = UserProgress::Current()->ActiveSale() == DragonslayerSaleController::SaleId;
-    SkyconfInitializer::LogEvent("Dragon_Chest_Interact",
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::DragonChest,
                                  {{"Placement", inStore ? "Corner" : "Field"}, {"Action", "Watch"}});
 }
 

@@ -1,6 +1,8 @@
 #include "store/dragonslayer/DragonslayerSaleController.h"
 
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -38,7 +40,7 @@ bool IsInStore() {
 }
 
 void ReportAppearance(const char* placement) {
-    SkyconfInitializer::LogEvent("Dragon_Chest_Interact", {{"Placement", placement}, {"Action", "Appear"}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::DragonChest, {{"Placement", placement}, {"Action", "Appear"}});
 }
 
 } // namespace
@@ -128,7 +130,7 @@ void DragonslayerSaleController::SpawnChest() {
         SaleController::Instance()->RunSale(SaleId, OutFieldDuration());
         ReportAppearance("Corner");
     }
-    AnalyticsInitializer::SendEvent("dragonslayerChestSpawn");
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::DragonslayerChestSpawn);
 }
 
 BrickController* DragonslayerSaleController::DragonslayerChest() const {
@@ -148,14 +150,14 @@ void DragonslayerSaleController::DestroyChest() {
         return;
     GameController::Instance()->Grid().DestroyBrick(DragonslayerChest());
     chest_.clear();
-    AnalyticsInitializer::SendEvent("dragonslayerChestExpire");
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::DragonslayerChestExpire);
 }
 
 void DragonslayerSaleController::GrabChest() {
     DestroyChest();
     if (_salePopup)
         _salePopup->Window()->Hide();
-    AnalyticsInitializer::SendEvent("dragonslayerChestBuy");
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::DragonslayerChestBuy);
 }
 
 void DragonslayerSaleController::ShowSalePopup() {

@@ -2,6 +2,7 @@
 
 #include "collections/skinchest/SkinChestController.h"
 #include "collections/skins/SkinsProgress.h"
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/FeaturesState.h"
@@ -174,7 +175,7 @@ void NewIAPInitializer::AddItem(PremiumStoreItem* cell, const PremiumStorePreset
 }
 
 void NewIAPInitializer::OnPremiumInfoClick(const PremiumStorePreset* preset) {
-    AnalyticsInitializer::SendEvent("premiumShopInfo", {{"itemId", preset->id}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::PremiumShopInfo, {{"itemId", preset->id}});
     if (preset->id == IAPProductId::archery_chest) {
         Popups::Show(archeryInfoPopupName);
     } else if (preset->PremiumStoreInfo == PremiumStoreInfo::WithoutImage) {

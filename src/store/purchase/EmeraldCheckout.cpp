@@ -1,6 +1,8 @@
 #include "store/purchase/EmeraldCheckout.h"
 
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -49,10 +51,11 @@ QString TopUpId(const PremiumStorePreset& pack) {
 
 template <class Price> void ReportPayment(const QString& id, const QString& reportedId, Price price) {
     const QString amount = ToText(price);
-    AnalyticsInitializer::SendEvent("emeraldsItemPurchase", {{"itemId", id}, {"amount", amount}});
-    AnalyticsInitializer::SendEvent("emeraldsBalanceUpdate",
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::EmeraldsItemPurchase, {{"itemId", id}, {"amount", amount}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::EmeraldsBalanceUpdate,
                                     {{"source", "purchase"}, {"amount", "-" + amount}, {"balance", Balance()}});
-    SkyconfInitializer::LogEvent("Premium_Buy", {{"ID", reportedId}, {"Type", "Emerald"}, {"EmPrice", price}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::PremiumBuy,
+                                 {{"ID", reportedId}, {"Type", "Emerald"}, {"EmPrice", price}});
 }
 
 QString ReportedId(const QString& id) {
@@ -66,7 +69,7 @@ void CelebrateIsland(const PremiumStorePreset& island, int price) {
     PurchasePopups::ShowIslandPopup(island);
     const bool twinRivers = island.id == IAPProductId::tre_island;
     twinRivers ? FeaturesState::Instance()->SetTREPrice(price) : FeaturesState::Instance()->SetGCPrice(price);
-    SkyconfInitializer::LogEvent("Open_Zone", {{"Type", twinRivers ? "TwinRiversEdge" : "GreenCape"}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::OpenZone, {{"Type", twinRivers ? "TwinRiversEdge" : "GreenCape"}});
 }
 
 void Celebrate(const PremiumStorePreset& preset, int price) {
@@ -130,7 +133,7 @@ void EmeraldCheckout::BuyEnergy(const QString& id) {
     Clear();
     emeraldPurchaseInProgress = id;
     Complete();
-    SkyconfInitializer::LogEvent("Add_Energy", {{"Type", "Emerald"}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::AddEnergy, {{"Type", "Emerald"}});
 }
 
 bool EmeraldCheckout::OfferTopUp(float cost) {

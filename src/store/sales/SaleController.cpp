@@ -2,7 +2,9 @@
 
 #include "core/ads/AdsSaleController.h"
 #include "core/ads/AdwellController.h"
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
@@ -135,7 +137,7 @@ void SaleController::RunSuperSale(const QString& id, int duration) {
         return;
     SetCurrentSuperSale(sale, Clock::UtcNow().AddSeconds(duration));
     SetCurrentSale(currentSale, saleExpirationTime.AddSeconds(duration));
-    SkyconfInitializer::LogEvent("Super_Sale", {{"State", "Start"}, {"ID", id}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::SuperSale, {{"State", "Start"}, {"ID", id}});
 }
 
 void SaleController::StopSuperSale() {
@@ -145,7 +147,7 @@ void SaleController::StopSuperSale() {
     // The paused sale was moved back by the whole super sale, and keeps only the part that was spent.
     SetCurrentSale(currentSale, saleExpirationTime.AddSeconds(now - superSaleExpirationTime));
     OnSuperSaleExpired.Raise(stopped);
-    SkyconfInitializer::LogEvent("Super_Sale", {{"State", "End"}, {"ID", stopped->Id}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::SuperSale, {{"State", "End"}, {"ID", stopped->Id}});
 }
 
 void SaleController::Update() {
@@ -230,7 +232,7 @@ void SaleController::OnPSBuyClick() {
     PremiumStoreInitializer* store = PremiumStoreInitializer::Instance();
     const PremiumStorePreset& entry = *CurrentStoreItem();
     if (IsSuperSaleActive()) {
-        AnalyticsInitializer::SendEvent("saleTap", {{"name", currentSuperSale->Id}});
+        AnalyticsInitializer::SendEvent(AnalyticsEventKeys::SaleTap, {{"name", currentSuperSale->Id}});
         if (StoreFeedback::RequireChestSlots(entry.ItemCount()))
             store->OnPremiumPurchase(GetSuperSaleStoreId());
         return;
@@ -242,7 +244,7 @@ void SaleController::OnPSBuyClick() {
     if (StoreFeedback::RequireChestSlots(entry.ItemCount()))
         entry.IsPaidInEmeralds() ? store->OnEmeraldsPremiumPurchase(entry.id, 0)
                                  : store->OnPremiumPurchase(GetSaleStoreId());
-    AnalyticsInitializer::SendEvent("saleTap", {{"name", entry.id}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::SaleTap, {{"name", entry.id}});
 }
 
 void SaleController::OnInterstitialAdsFinished() {

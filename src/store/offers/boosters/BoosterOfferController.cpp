@@ -1,7 +1,9 @@
 #include "store/offers/boosters/BoosterOfferController.h"
 
 #include "core/ads/AdwellController.h"
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -38,7 +40,7 @@ const Booster* FindBooster(const QString& offerId) {
 }
 
 void Report(const QString& type, const char* state) {
-    SkyconfInitializer::LogEvent("Booster_Popup", {{"Type", type}, {"State", state}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::BoosterPopup, {{"Type", type}, {"State", state}});
 }
 
 } // namespace
@@ -89,13 +91,13 @@ void BoosterOfferController::OnRewardClick(const QString& boosterType) {
         ClosePopup(booster->type);
     };
     AdwellController::Instance()->ShowRewardedAd(this, reward, booster->type, booster->type + "Offer");
-    AnalyticsInitializer::SendEvent("openPopup", {{"name", boosterType}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::OpenPopup, {{"name", boosterType}});
     Report(boosterType, "Accepted");
 }
 
 void BoosterOfferController::ClosePopup(const QString& boosterType) {
     if (auto* popup = qobject_cast<BoosterOfferPopup*>(_offerPopup))
         popup->Hide();
-    AnalyticsInitializer::SendEvent("closePopup", {{"name", boosterType}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ClosePopup, {{"name", boosterType}});
     Report(boosterType, "Closed");
 }

@@ -1,5 +1,6 @@
 #include "store/offers/bricks/BlocksOfferPopups.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/random/RandomUtils.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
@@ -52,7 +53,7 @@ void BlocksOfferPopup::Close(const char* state) {
 }
 
 void BlocksOfferPopup::Report(const char* state) const {
-    SkyconfInitializer::LogEvent("Building_Blocks_Offer",
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::BuildingBlocksOffer,
                                  {{"State", state}, {"Number", reportedNumber_}, {"Structure", buildingName}});
 }
 

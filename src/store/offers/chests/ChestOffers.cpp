@@ -1,5 +1,6 @@
 #include "store/offers/chests/ChestOffers.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/FeaturesState.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -18,7 +19,8 @@ void ChestOffer::Show(const QString& /*id*/, const Callback& callback, bool /*fo
     Popups::Show(terms_.popupName);
     callback();
     const int price = PremiumStoreInitializer::Instance()->GetEmeraldsPrice(terms_.productId);
-    SkyconfInitializer::LogEvent("Offer", {{"ID", terms_.chestName}, {"Type", "Emerald"}, {"EmPrice", price}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::Offer,
+                                 {{"ID", terms_.chestName}, {"Type", "Emerald"}, {"EmPrice", price}});
 }
 
 bool ChestOffer::HasReached(int level) const {

@@ -1,5 +1,6 @@
 #include "store/offers/chests/ChestRoulettes.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
@@ -50,13 +51,14 @@ void ChestRoulette::OnPrizeTake() {
         UserProgress::Current()->OnItemSeen(_prize.ItemSo, true, false);
 }
 
-AlchemyChestController::AlchemyChestController() : ChestRoulette(IAPProductId::alchemy_chest, "Alchemy_Chest") {}
+AlchemyChestController::AlchemyChestController()
+    : ChestRoulette(IAPProductId::alchemy_chest, SkyconfEventKeys::AlchemyChest) {}
 
 CraftsmanChestRouletteController::CraftsmanChestRouletteController()
-    : ChestRoulette(IAPProductId::craftsman_chest, "CraftsmanChest") {}
+    : ChestRoulette(IAPProductId::craftsman_chest, SkyconfEventKeys::CraftChest) {}
 
 ArcheryChestRouletteController::ArcheryChestRouletteController()
-    : ChestRoulette(IAPProductId::archery_chest, "Archery_Chest") {}
+    : ChestRoulette(IAPProductId::archery_chest, SkyconfEventKeys::ArcheryChest) {}
 
 void ArcheryChestRouletteController::Pay(const RoulettePrizePreset& prize) {
     const QString& name = prize.ItemSo->name;

@@ -1,6 +1,8 @@
 #include "store/offers/rewards/DoubleRewardPopup.h"
 
+#include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/CounterText.h"
 #include "store/offers/rewards/DoubleRewardController.h"
@@ -10,7 +12,7 @@ namespace {
 constexpr auto kTrackedName = "taskX2Popup";
 
 void Report(const char* state) {
-    SkyconfInitializer::LogEvent("TaskX2_Popup", {{"State", state}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::TaskX2Popup, {{"State", state}});
 }
 
 } // namespace
@@ -20,7 +22,7 @@ void DoubleRewardPopup::Show(quint64 reward, const std::function<void()>& shownC
     Publish(doubleRewardText_, CounterText::UpdateText(2 * reward));
     Window()->Show();
     shownCallback();
-    AnalyticsInitializer::SendEvent("openPopup", {{"name", kTrackedName}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::OpenPopup, {{"name", kTrackedName}});
     Report("Shown");
 }
 
@@ -33,6 +35,6 @@ void DoubleRewardPopup::OnDoubleRewardClick() {
 void DoubleRewardPopup::OnCloseClick() {
     Hide();
     DoubleRewardController::Instance()->PayUsual();
-    AnalyticsInitializer::SendEvent("closePopup", {{"name", kTrackedName}});
+    AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ClosePopup, {{"name", kTrackedName}});
     Report("Closed");
 }

@@ -1,6 +1,7 @@
 #include "store/offers/rewards/WelcomeBackController.h"
 
 #include "core/ads/AdwellController.h"
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
@@ -88,6 +89,6 @@ void WelcomeBackController::OnClose(bool doubled) {
     UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + coins);
     MergeController::Instance()->UpdateLastExitTimer(Clock::UtcNow());
     GameController::Instance()->SaveGame();
-    SkyconfInitializer::LogEvent("Game_Return_Popup",
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::GameReturnPopup,
                                  {{"Gold", static_cast<qint64>(coins)}, {"State", doubled ? "Yes" : "No"}});
 }

@@ -1,5 +1,6 @@
 #include "store/offers/stations/StationOffers.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "store/catalogue/IAPProductId.h"
@@ -16,7 +17,8 @@ void StationOffer::Show(const QString& /*id*/, const Callback& callback, bool /*
     if (auto* popup = ProductPopup::Fetch<OfferPopup>("OfferPopup"))
         popup->Show(product);
     callback();
-    SkyconfInitializer::LogEvent("Offer", {{"ID", reportedId_}, {"Type", "Emerald"}, ReportedPrice(product)});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::Offer,
+                                 {{"ID", reportedId_}, {"Type", "Emerald"}, ReportedPrice(product)});
 }
 
 FurnaceOfferController::FurnaceOfferController()

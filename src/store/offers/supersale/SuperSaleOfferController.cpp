@@ -1,5 +1,6 @@
 #include "store/offers/supersale/SuperSaleOfferController.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/InstallData.h"
 #include "core/progress/UserProgress.h"
 #include "core/remote/RemoteConfigKeys.h"
@@ -46,5 +47,5 @@ void SuperSaleOfferController::Show(const QString& name, int interval, const std
     if (auto* popup = ProductPopup::Fetch<SuperSaleOfferPopup>("SupersaleOfferPopup"))
         popup->Show(*product, interval);
     callback();
-    SkyconfInitializer::LogEvent("Super_Sale_Offer", {{"State", "Shown"}, {"ID", product->id}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::SupersaleOffer, {{"State", "Shown"}, {"ID", product->id}});
 }

@@ -1,5 +1,6 @@
 #include "store/offers/supersale/SuperSaleOfferPopup.h"
 
+#include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
@@ -36,5 +37,5 @@ void SuperSaleOfferPopup::OnPurchased(const QString& id) {
 }
 
 void SuperSaleOfferPopup::Report(const char* state) const {
-    SkyconfInitializer::LogEvent("Super_Sale_Offer", {{"State", state}, {"ID", iapId}});
+    SkyconfInitializer::LogEvent(SkyconfEventKeys::SupersaleOffer, {{"State", state}, {"ID", iapId}});
 }
