@@ -9,6 +9,7 @@ import Delvewick.Items
 import Delvewick.Collections
 import Delvewick.Store
 import Delvewick.Tutorials
+import Delvewick.App
 
 // Who exists on the main screen, and in what order they wake.
 Item {
@@ -155,6 +156,14 @@ Item {
             height: errands.height
 
             SaleBadge { sales: store.sales; onClicked: store.openSale() }
+        }
+
+        // The gap between the two, which developer builds fill with a button.
+        Item {
+            anchors.verticalCenter: errands.verticalCenter
+            x: parent.width / 2
+
+            DeveloperSlot {}
         }
 
         // Under the thumb. Like the field, it is never mirrored.

@@ -6,6 +6,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/analytics/SkyconfEventKeys.h"
 #include "core/progress/UserProgress.h"
+#include "core/remote/DeveloperSwitches.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
 #include "engine/Clock.h"
@@ -227,7 +228,7 @@ void SaleController::OnPSLocalizationChanged() {
 }
 
 void SaleController::OnPSBuyClick() {
-    if (*skipSale)
+    if (*DeveloperSwitches::skipSale)
         return RunNextSale();
     PremiumStoreInitializer* store = PremiumStoreInitializer::Instance();
     const PremiumStorePreset& entry = *CurrentStoreItem();

@@ -48,9 +48,6 @@ public:
     void OnPSLocalizationChanged();
     void OnMSLocalizationChanged();
 
-    // A developer's switch: the sale cell's button skips to the next sale.
-    static inline RunLocal<bool> skipSale;
-
     static inline Event<const SalePreset*> OnSaleExpired;
     static inline Event<const SalePreset*> OnSaleRun;
     static inline Event<const SuperSalePreset*> OnSuperSaleExpired;
