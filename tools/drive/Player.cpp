@@ -262,6 +262,8 @@ QStringList Player::TakeWarnings() {
 
 void Player::Shot(const QString& file) {
     Running();
-    if (!screen_.Draw().save(file, "PNG"))
+    // Drawing renews only what has changed since the last drawing or grab, and the game can take screenshots too.
+    screen_.Draw();
+    if (!screen_.Window().grabWindow().save(file, "PNG"))
         throw PlayerError(Format("cannot write {0}", file));
 }
