@@ -6,7 +6,7 @@ import Delvewick.Ui
 SinkingButton {
     id: dropDown
 
-    property list<string> options
+    property var options: []
     property int currentIndex: 0
     readonly property string text: options[currentIndex] ?? ""
     property bool open: false

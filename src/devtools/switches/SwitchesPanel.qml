@@ -80,7 +80,15 @@ PopupFrame {
         width: popup.contentWidth
         title: "Experience"
 
-        NumberInput { id: amount; objectName: "Experience"; width: experience.half; to: 999999999; step: 100; value: 100 }
+        NumberInput {
+            id: amount
+
+            objectName: "Experience"
+            width: experience.half
+            to: 999999999
+            step: 100
+            value: 100
+        }
         ToolButton { objectName: "AddExperience"; text: "Add"; onClicked: menu.AddExperienceValueChanged(amount.text) }
     }
 }
