@@ -90,6 +90,8 @@ TEST_F(EnergyTest, EachModeOffersItsOwnChoices) {
 
 TEST_F(EnergyTest, TheSubscriptionSwitchesItOff) {
     PlayWith(R"(,"pop_up_subscription_energy":1)");
+    // The first refill is a gift, and nothing else can be chosen.
+    Refill();
     RunOut();
     EXPECT_FALSE(player.Sees("SubscriptionDetails"));
     Press("EnergyRefillButtonsPopup/SubscriptionButton");
