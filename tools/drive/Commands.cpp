@@ -2,8 +2,11 @@
 
 #include "drive/FollowFinger.h"
 #include "drive/Monkey.h"
+#include "drive/bot/Bot.h"
 #include "engine/Format.h"
 #include "engine/Record.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -32,6 +35,12 @@ double Number(const QString& word) {
     return number;
 }
 
+Answer PlayAsBot(Player& player, Words words) {
+    Bot& bot = Bot::Of(player);
+    bot.Play(Number(words[0]));
+    return QString::fromUtf8(QJsonDocument(bot.Report()).toJson(QJsonDocument::Compact));
+}
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> kCommands{
         Silent("start", "launch the game", [](Player& player, Words) { player.Start(); }),
@@ -48,6 +57,7 @@ const std::vector<Command>& Commands() {
                [](Player& player, Words words) { player.Drag(words[0], words[1]); }),
         Silent("follow", "do what the guide's finger shows, if anything",
                [](Player& player, Words) { FollowFinger(player); }),
+        {"bot S", "play S seconds as a sensible player, and report", PlayAsBot},
         {"controls", "what can be pressed", [](Player& player, Words) { return Json::Write(player.Controls()); }},
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
         {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},

@@ -100,8 +100,8 @@ void Player::TouchForAFrame(QEventPoint::State state, QPointF point) {
 
 void Player::FinishFrame(const QElapsedTimer& sinceStart) {
     const QPointer<QQuickItem> scene = Running().GetStage().CurrentScene();
-    run_->Frame(kFrame);
-    screen_.Advance(kFrame);
+    run_->Frame(options_.frameLength);
+    screen_.Advance(options_.frameLength);
     const double logicMs = Milliseconds(sinceStart);
     if (options_.draw)
         screen_.Draw();
@@ -117,7 +117,7 @@ void Player::FinishFrame(const QElapsedTimer& sinceStart) {
 
 void Player::Wait(double seconds) {
     Running();
-    for (qint64 frames = std::llround(seconds / kFrame); frames > 0 && run_; --frames)
+    for (qint64 frames = std::llround(seconds / options_.frameLength); frames > 0 && run_; --frames)
         Frame();
 }
 
@@ -135,7 +135,7 @@ void Player::Away(double seconds) {
 }
 
 bool Player::WaitFor(const std::function<bool()>& condition, double limit) {
-    for (double waited = 0; !condition(); waited += kFrame) {
+    for (double waited = 0; !condition(); waited += options_.frameLength) {
         if (waited >= limit)
             return false;
         Frame();

@@ -21,6 +21,8 @@ struct PlayerOptions {
     QSize size{405, 880};
     // Draw every frame, and not only for a screenshot.
     bool draw = false;
+    // In seconds.
+    double frameLength = 1.0 / 60;
 };
 
 // Plays the real game without a window, on a virtual clock, by touch. `drive` and the tests both use it. Objects are
@@ -28,8 +30,6 @@ struct PlayerOptions {
 // PlayerError.
 class Player : public QObject {
 public:
-    static constexpr double kFrame = 1.0 / 60;
-
     explicit Player(PlayerOptions options);
     ~Player() override;
 

@@ -22,8 +22,10 @@ PlayerOptions ReadOptions(const QCommandLineParser& parser) {
     const std::optional<DateTime> now = DateTime::Parse(parser.value("now"));
     const QStringList sides = parser.value("size").split(u'x');
     options.size = QSize(sides.value(0).toInt(), sides.value(1).toInt());
-    if (!seedIsNumber || !now || options.size.isEmpty())
-        throw PlayerError("--seed, --now or --size is not in the form that --help shows");
+    const int framesPerSecond = parser.value("fps").toInt();
+    if (!seedIsNumber || !now || options.size.isEmpty() || framesPerSecond < 1)
+        throw PlayerError("--seed, --now, --size or --fps is not in the form that --help shows");
+    options.frameLength = 1.0 / framesPerSecond;
     options.now = *now;
     return options;
 }
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     parser.addOption({"now", "The wall clock at the start.", "TIME", "2026-01-01T12:00:00Z"});
     parser.addOption({"size", "The screen in pixels.", "WxH", "405x880"});
     parser.addOption({"draw", "Draw every frame, so that stats can time it."});
+    parser.addOption({"fps", "Frames in a second of game time. Fewer make a long run quicker.", "N", "60"});
     parser.addOption({"developer", "Play the developer build."});
     parser.addPositionalArgument("script", "The file of commands; standard input if left out.");
     parser.process(application);
