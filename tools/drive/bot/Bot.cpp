@@ -106,7 +106,7 @@ void Bot::Step() {
     if (loaded && IsBeingLed()) {
         if (!FollowFinger(player_))
             player_.Wait(kIdleTime);
-    } else if (ChooseMonsterReward() || hands_.PutAwayOne()) {
+    } else if (DoubleMonsterReward() || hands_.PutAwayOne()) {
         return;
     } else if (!loaded || IsResting()) {
         player_.Wait(loaded ? kGlancePeriod : kIdleTime);
@@ -123,18 +123,18 @@ bool Bot::ReturnToQuarry() {
 }
 
 // A video doubles a reward now and then, and more often when it brings a drop that the plan lacks.
-bool Bot::ChooseMonsterReward() {
+bool Bot::DoubleMonsterReward() {
     constexpr auto kWindow = "MonsterRewardPopup";
     const Popup* window = Popups::Visible(kWindow);
     if (!window || !window->IsOpen())
         return false;
-    hands_.Wait(1);
-    const bool forDrop = LastFoeDropsWhatIsLacking() && doublingForDrop_.Take(Now());
+    const bool forDrop = doublingForDrop_.IsOver(Now()) && LastFoeDropsWhatIsLacking() && doublingForDrop_.Take(Now());
     const bool doubled = forDrop || (Now() > kEagerTime / 2 && doubling_.Take(Now()));
-    if (!(doubled && hands_.TryPress(kWindow, "DoubleButton")))
-        hands_.Press(kWindow, "TakeButton");
-    hands_.PutAwayOne();
-    return true;
+    // Otherwise it is put away like any window, by taking the plain reward.
+    if (!doubled)
+        return false;
+    hands_.Wait(1);
+    return hands_.TryPress(kWindow, "DoubleButton");
 }
 
 bool Bot::RunErrand() {

@@ -29,7 +29,7 @@ private:
     bool IsResting() const;
     void Step();
     bool ReturnToQuarry();
-    bool ChooseMonsterReward();
+    bool DoubleMonsterReward();
     bool RunErrand();
     bool WorkField();
 

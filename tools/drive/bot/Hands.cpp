@@ -64,9 +64,13 @@ void Hands::Finish(double start, double seconds) {
 }
 
 void Hands::Tap(QQuickItem* object) {
+    TapAt(Sight::Centre(object));
+}
+
+void Hands::TapAt(QPointF point) {
     YieldToGuide();
     const double start = Clock::RealTime();
-    player_.TapAt(Sight::Centre(object));
+    player_.TapAt(point);
     Finish(start, kTapTime);
 }
 

@@ -18,6 +18,7 @@ public:
 
     // One of a run of taps, four a second.
     void Tap(QQuickItem* object);
+    void TapAt(QPointF point);
     void Drag(QQuickItem* from, QQuickItem* to);
     void Swipe(QPointF from, QPointF to);
     void HoldUntil(QQuickItem* button, const std::function<bool()>& done);

@@ -100,8 +100,9 @@ bool Chores::CollectAlbumGifts(Hands& hands, const Plan& /*plan*/) {
     if (!Progress().CollectionsTutorialPassed())
         return false;
     QList<CollectionsType> tabs(kCollectionsTypes.begin(), kCollectionsTypes.end());
-    tabs.removeIf(
-        [](CollectionsType type) { return CollectionsController::Instance()->Collection(type).FirstUncollected() < 0; });
+    tabs.removeIf([](CollectionsType type) {
+        return CollectionsController::Instance()->Collection(type).FirstUncollected() < 0;
+    });
     if (tabs.isEmpty())
         return false;
     hands.Press("CollectionButton");

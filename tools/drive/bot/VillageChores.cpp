@@ -33,8 +33,10 @@ QQuickItem* WalkTo(Hands& hands, const QString& name) {
     throw PlayerError(name + " is beyond the end of the map");
 }
 
+// Below the middle, since a crop's bubble hangs over the top of its plot.
 void Enter(Hands& hands, const QString& name) {
-    hands.Tap(WalkTo(hands, name));
+    const QQuickItem* place = WalkTo(hands, name);
+    hands.TapAt(place->mapToScene({place->width() / 2, place->height() * 0.7}));
     hands.Wait(0.5);
 }
 
@@ -63,7 +65,8 @@ QList<const BuildingSite*> Unfinished() {
         if (site.island.isEmpty() && site.Next())
             sites.append(&site);
     }
-    std::ranges::stable_sort(sites, {}, [](const BuildingSite* site) { return site->Next()->buildingInfo->buildingCost; });
+    std::ranges::stable_sort(sites, {},
+                             [](const BuildingSite* site) { return site->Next()->buildingInfo->buildingCost; });
     return sites;
 }
 
