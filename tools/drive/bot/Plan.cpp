@@ -19,12 +19,20 @@
 
 using namespace Facts;
 
-Plan::Plan() {
+namespace {
+
+// A set of gear takes a dozen ores, which would stop the climb while they are among the best blocks.
+constexpr int kRungsToOutgrowAnOre = 5;
+
+} // namespace
+
+Plan::Plan() : highestBlock_(BestOnSale()) {
     LearnRecipes();
     CountStock();
     WishForStations();
     WishForBuildings();
     WishForQuests();
+    highestBlock_ = BestRung() - kRungsToOutgrowAnOre;
     WishForGear();
     WishForPotions();
 }
@@ -145,7 +153,7 @@ bool Plan::CanGet(const ItemSO* item) const {
     if (!item || Chest().CheckItem(item, 1) || worn_.contains(item) || dropped_.contains(item))
         return true;
     if (item->IsBlock())
-        return item->level <= BestOnSale();
+        return item->level <= highestBlock_;
     const Recipe* recipe = recipes_.value(item);
     return recipe && std::ranges::all_of(recipe->GetItems(), [this](const ItemSO* part) { return CanGet(part); });
 }

@@ -42,6 +42,8 @@ private:
     void Make(const Recipe& recipe);
     bool CanGet(const ItemSO* item) const;
 
+    // The best block that the wishes at hand may use up.
+    int highestBlock_;
     QHash<const ItemSO*, const Recipe*> recipes_;
     QSet<const ItemSO*> dropped_;
     QHash<const ItemSO*, int> stock_;
