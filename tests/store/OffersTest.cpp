@@ -109,15 +109,24 @@ TEST_F(OffersTest, TheCraftsmanOfferBuysThroughTheStoreAndItsReelPays) {
     EXPECT_EQ(FreeSlots(), free - 1);
 }
 
-TEST_F(OffersTest, QuittingWhileTheAlchemyReelSpinsStillPaysOnce) {
-    PlayWithEveryOffer();
+TEST_F(OffersTest, AReelCutShortByAKillSpinsAgainAndAQuitPaysItOnce) {
+    PlayWithEveryOffer({{"rv_return_x2", 0}});
+    Place(1);
+    const int free = FreeSlots();
     Popups::Show("BrewingStandPopup");
     Happen(1, BrewingMenu::OnBrewingCompleted);
     Press("AlchemyChestOfferPopup/BuyButton");
     Confirm();
-    const int free = FreeSlots();
+    player.Kill();
+    Play();
+    EXPECT_TRUE(player.Sees("AlchemyChestPopup"));
+    EXPECT_EQ(FreeSlots(), free);
+
     Restart();
+    EXPECT_FALSE(player.Sees("AlchemyChestPopup"));
+    EXPECT_EQ(Emeralds(), 2100);
     EXPECT_EQ(FreeSlots(), free - 1);
+    EXPECT_THAT(Grid().Blocks(), SizeIs(1));
     EXPECT_THAT(EventsWith(player, "\"Alchemy_Chest\""), SizeIs(1));
 }
 
@@ -249,6 +258,25 @@ TEST_F(OffersTest, ASuperSaleNeedsRoomAndMovesToTheStoreWhenDeclined) {
     Press("SupersaleOfferPopup/CloseButton");
     ASSERT_TRUE(SaleController::Instance()->IsSuperSaleActive());
     EXPECT_EQ(player.Text("SaleBadge/Timer"), "01:59:59");
+}
+
+TEST_F(OffersTest, OffersOfOneTypeComeInTurnByPriority) {
+    PlayWithEveryOffer({{"rv_return_x2", 0}});
+    for (const char* booster : {"Attack", "Attack", "Mine", "Mine", "Gold", "Gold"}) {
+        Happen(20, GameController::OnBlockMined);
+        EXPECT_THAT(EventsWith(player, booster + QString("Booster")), SizeIs(1));
+        Press("BoosterOfferPopup/CloseButton");
+    }
+    Happen(20, GameController::OnBlockMined);
+    EXPECT_FALSE(Popups::AnyVisible());
+
+    Progress().OnSaleExpired(DragonslayerSaleController::SaleId);
+    for (const char* product : {"dragonslayer_chest", "emerald_chest", "emerald_mine", "emeralds_cache",
+                                "emeralds_pouch", "royal_treasury"}) {
+        Restart(7200);
+        Press("SupersaleOfferPopup/BuyButton");
+        EXPECT_TRUE(Progress().IsSuperSalePurchased(product + QString("_sale2"))) << product;
+    }
 }
 
 TEST_F(OffersTest, TheRewardedChestIsCountedByTheDay) {

@@ -107,6 +107,7 @@ TEST_F(SalesTest, TheDragonslayerChestIsBoughtFromTheField) {
     Play();
     WinTheChest();
     TapTheChest();
+    EXPECT_TRUE(player.Sees("DragonSlayerSalePopup/Timer"));
     Press("DragonSlayerSalePopup/BuyButton");
     TakeGoods();
     EXPECT_EQ(InChest("Netherite Sword"), 1);

@@ -167,10 +167,12 @@ void DragonslayerSaleController::ShowSalePopup() {
     auto* music = Scene::Component<DragonSlayerChest>(Object());
     _salePopup->Window()->OnShown.Add(music, &DragonSlayerChest::OnOpen);
     _salePopup->Window()->OnHidden.Add(music, &DragonSlayerChest::OnClose);
+    _salePopup->SetTimer(timeLeft_);
     _salePopup->Show(Product(), [this] { OnBuyClick(); });
 }
 
 void DragonslayerSaleController::SetSaleTimer(const QString& text) {
+    timeLeft_ = text;
     if (_salePopup)
         _salePopup->SetTimer(text);
 }

@@ -51,6 +51,8 @@ private:
     int TRIGGER_LVL = 0;
     QPointer<QObject> chest_;
     QPointer<DragonslayerSalePopup> _salePopup;
+    // As last told: the chest ticks too seldom for a popup that is opening to wait for it.
+    QString timeLeft_;
     bool needToSpawn = false;
     bool needToSpawnMonster = false;
     int spawnCounter = 0;

@@ -16,6 +16,7 @@
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/OffersState.h"
+#include "store/offers/chests/ChestRoulettes.h"
 #include "store/pages/PremiumStoreItem.h"
 #include "store/purchase/ProductGrants.h"
 #include "store/purchase/PurchasePopups.h"
@@ -55,6 +56,7 @@ void NewIAPInitializer::Start() {
     SaleController::Instance()->StartUp();
     RefreshUI();
     Services::StorePrices().Initialize({this, [this] { UpdateItems(); }});
+    ChestRoulette::OpenUnpaid();
 }
 
 void NewIAPInitializer::RefreshWhenChestsUnlock() {

@@ -10,6 +10,7 @@
 #include "store/catalogue/IAPProductId.h"
 #include "store/front/PremiumStoreInitializer.h"
 #include "store/front/StoreFeedback.h"
+#include "store/offers/chests/ChestRoulettes.h"
 #include "store/pages/NewPremiumStoreController.h"
 #include "store/sales/SaleController.h"
 #include "store/sales/SalePricing.h"
@@ -116,9 +117,7 @@ int PremiumStoreItem::ColorScheme() {
 
 int PremiumStoreItem::SlotsNeeded(const PremiumStorePreset& product) {
     static const QStringList stacked{"TNT", "Diamond", "Iron Ingot", "Gold Ingot"};
-    const bool paysPrize = product.id == IAPProductId::alchemy_chest || product.id == IAPProductId::craftsman_chest ||
-                           product.id == IAPProductId::archery_chest;
-    int needed = paysPrize ? 1 : 0;
+    int needed = ChestRoulette::Pays(product.id) ? 1 : 0;
     for (const PremiumStorePresetItem& entry : product.Items) {
         if (entry.Item->name != "Building Blocks")
             needed += stacked.contains(entry.Item->name) ? 1 : entry.Count;

@@ -7,21 +7,17 @@
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Log.h"
-#include "engine/Popups.h"
 #include "field/saving/SaveAll.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/NewIAPInitializer.h"
+#include "store/offers/chests/ChestRoulettes.h"
 #include "store/purchase/ProductGrants.h"
 #include "store/purchase/PurchasePopups.h"
 #include "store/sales/SaleController.h"
 #include "village/VillageProgress.h"
 
 namespace {
-
-const QString alchemyChestPopup = QStringLiteral("AlchemyChestPopup");
-const QString craftsmanChestPopupName = QStringLiteral("CraftsmanChestRoulettePopup");
-const QString archeryChestPopupName = QStringLiteral("ArcheryChestRoulettePopup");
 
 int Balance() {
     return UserProgress::Current()->Emeralds();
@@ -76,12 +72,8 @@ void Celebrate(const PremiumStorePreset& preset, int price) {
     const QString& id = preset.id;
     if (id == IAPProductId::tre_island || id == IAPProductId::gc_island) {
         CelebrateIsland(preset, price);
-    } else if (id == IAPProductId::alchemy_chest) {
-        Popups::Show(alchemyChestPopup);
-    } else if (id == IAPProductId::craftsman_chest) {
-        Popups::Show(craftsmanChestPopupName);
-    } else if (id == IAPProductId::archery_chest) {
-        Popups::Show(archeryChestPopupName);
+    } else if (ChestRoulette::Pays(id)) {
+        ChestRoulette::Open(id);
     } else if (id != IAPProductId::energy_refill) {
         PurchasePopups::ShowPurchasedPopup(preset);
     }

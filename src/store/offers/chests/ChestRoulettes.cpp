@@ -4,6 +4,7 @@
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
+#include "engine/Preferences.h"
 #include "field/GameController.h"
 #include "field/saving/SaveAll.h"
 #include "field/stats/PlayerExperience.h"
@@ -15,28 +16,50 @@
 #include "store/purchase/ProductGrants.h"
 #include "village/VillageProgress.h"
 
+namespace {
+
+// Holds the id of a chest from its purchase until its reel stops.
+const QString kUnpaidChestKey = QStringLiteral("UnpaidChest");
+
+const QString alchemyChestPopup = QStringLiteral("AlchemyChestPopup");
+const QString craftsmanChestPopupName = QStringLiteral("CraftsmanChestRoulettePopup");
+const QString archeryChestPopupName = QStringLiteral("ArcheryChestRoulettePopup");
+
+QString PopupOf(const QString& productId) {
+    if (productId == IAPProductId::alchemy_chest)
+        return alchemyChestPopup;
+    if (productId == IAPProductId::craftsman_chest)
+        return craftsmanChestPopupName;
+    return productId == IAPProductId::archery_chest ? archeryChestPopupName : QString();
+}
+
+} // namespace
+
+bool ChestRoulette::Pays(const QString& productId) {
+    return !PopupOf(productId).isEmpty();
+}
+
+void ChestRoulette::Open(const QString& productId) {
+    Preferences::Current().SetString(kUnpaidChestKey, productId);
+    Popups::Show(PopupOf(productId));
+}
+
+void ChestRoulette::OpenUnpaid() {
+    if (const QString productId = Preferences::Current().GetString(kUnpaidChestKey); Pays(productId))
+        Open(productId);
+}
+
 void ChestRoulette::Start() {
     Present(*PremiumShopUtils::Instance()->GetPresetById(productId_));
     rouletteController->Init(&ChestPrizes::Of(productId_));
     _prize = rouletteController->Run([this] { OnPrizeReady(); });
-    owed_ = true;
-}
-
-void ChestRoulette::OnApplicationPause(bool paused) {
-    if (paused)
-        PayOnce();
 }
 
 void ChestRoulette::OnPrizeReady() {
     Publish(prizeReady_, true);
     Publish(description_, Localization::Translate(_prize.ItemSo->localizationKey));
-    PayOnce();
-}
-
-void ChestRoulette::PayOnce() {
-    if (!std::exchange(owed_, false))
-        return;
     Pay(_prize);
+    Preferences::Current().DeleteKey(kUnpaidChestKey);
     SaveAll();
     SkyconfInitializer::LogEvent(eventName_, {{"ID", _prize.Id}});
 }
@@ -56,6 +79,9 @@ AlchemyChestController::AlchemyChestController()
 
 CraftsmanChestRouletteController::CraftsmanChestRouletteController()
     : ChestRoulette(IAPProductId::craftsman_chest, SkyconfEventKeys::CraftChest) {}
+
+ArcheryChestController::ArcheryChestController()
+    : ChestRoulette(IAPProductId::archery_chest, SkyconfEventKeys::ArcheryChest) {}
 
 ArcheryChestRouletteController::ArcheryChestRouletteController()
     : ChestRoulette(IAPProductId::archery_chest, SkyconfEventKeys::ArcheryChest) {}

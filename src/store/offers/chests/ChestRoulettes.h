@@ -12,6 +12,12 @@ class ChestRoulette : public ProductPopup {
     Q_PROPERTY(bool prizeReady MEMBER prizeReady_ NOTIFY changed)
 
 public:
+    // Whether this product is a chest that a reel pays.
+    static bool Pays(const QString& productId);
+    static void Open(const QString& productId);
+    // Spins again for a chest whose reel had not stopped when the last launch ended.
+    static void OpenUnpaid();
+
     Q_INVOKABLE void OnPrizeTake();
 
     RouletteController* rouletteController = nullptr;
@@ -20,18 +26,14 @@ protected:
     ChestRoulette(QString productId, const char* eventName) : productId_(std::move(productId)), eventName_(eventName) {}
 
     void Start() override;
-    // The chest is paid for, and a game in the background may never come back.
-    void OnApplicationPause(bool paused) override;
     virtual void Pay(const RoulettePrizePreset& prize);
 
 private:
     void OnPrizeReady();
-    void PayOnce();
 
     QString productId_;
     const char* eventName_;
     RoulettePrizePreset _prize;
-    bool owed_ = false;
     bool prizeReady_ = false;
 };
 
@@ -49,6 +51,15 @@ class CraftsmanChestRouletteController : public ChestRoulette {
 
 public:
     CraftsmanChestRouletteController();
+};
+
+// For a table of archery prizes that holds only items.
+class ArcheryChestController : public ChestRoulette {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    ArcheryChestController();
 };
 
 // Its prizes may also be currencies, and its main prize ends the archery offer for good.
