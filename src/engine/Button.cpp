@@ -50,11 +50,7 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
         Click();
 }
 
-// Left unaccepted, these two would let a fast second tap or a slight slide go to whatever lies beneath.
-void Button::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-}
-
+// Left unaccepted, a slight slide would go to whatever lies beneath.
 void Button::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }

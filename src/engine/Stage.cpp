@@ -4,8 +4,10 @@
 #include "engine/Scene.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
     : qml_(qml), sceneLayer_(new QQuickItem(this)), popupLayer_(new QQuickItem(this)),
@@ -13,6 +15,9 @@ Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
     setParentItem(window.contentItem());
     setTransformOrigin(TopLeft);
     setClip(true);
+    // Every touch stands alone. Qt would make a double click of two quick ones on one spot, and a MouseArea lets go of
+    // the finger at a double click: just when a player taps a box and drags it, or deals out a stack.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     window.installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, &Stage::FitWindow);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitWindow);

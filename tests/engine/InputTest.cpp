@@ -87,6 +87,18 @@ TEST_F(InputTest, FastTapsAllCount) {
     EXPECT_EQ(Clicks(), 6);
 }
 
+TEST_F(InputTest, TheSecondOfTwoQuickTouchesKeepsItsDrag) {
+    QQuickItem* cover = Make(R"(MouseArea {
+        property int drops
+        anchors.fill: parent
+        onReleased: drops++
+    })");
+    const QPointF spot = player.Reach(button);
+    player.TapAt(spot);
+    player.DragBetween(spot, spot + QPointF(100, 0));
+    EXPECT_EQ(cover->property("drops").toInt(), 2);
+}
+
 TEST_F(InputTest, ScrollingOverAButtonDoesNotPressIt) {
     player.Tap("Far");
     EXPECT_EQ(Clicks(), 1);

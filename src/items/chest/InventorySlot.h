@@ -51,12 +51,12 @@ public:
     void SetSelected(bool selected);
 
     // True if the press lifted the stack.
-    bool OnPointerDown(bool shift = false);
-    void OnPointerUp();
+    Q_INVOKABLE bool OnPointerDown(bool shift = false);
+    Q_INVOKABLE void OnPointerUp();
     // Ends a drag that began here by taking the hand back.
     void RevertMovement();
     // The same when the finger is taken away, and the station looks at its slots again.
-    void OnPointerCancel();
+    Q_INVOKABLE void OnPointerCancel();
 
     // Read these freely; change them through `SetItemInSlot`.
     Item currentItem;

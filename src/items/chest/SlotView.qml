@@ -28,7 +28,14 @@ Item {
         secondMark: view.slot.enchanted ? "icons/star" : ""
     }
 
-    SlotGrip { anchors.fill: parent; slot: view.slot }
+    MouseArea {
+        anchors.fill: parent
+        preventStealing: true
+        // A press that lifts nothing is left to the list, which scrolls.
+        onPressed: mouse => mouse.accepted = view.slot.OnPointerDown((mouse.modifiers & Qt.ShiftModifier) !== 0)
+        onReleased: view.slot.OnPointerUp()
+        onCanceled: view.slot.OnPointerCancel()
+    }
 
     NumberAnimation {
         id: bounce
