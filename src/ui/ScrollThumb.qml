@@ -24,15 +24,23 @@ ScrollBar {
         anchors.fill: parent
         visible: bar.shownShare < 1
 
-        Plate { x: 12; width: 14; height: bar.height; radius: 7; color: Style.well }
+        Plate {
+            id: track
+
+            x: 5 + bar.width / 4
+            width: bar.width / 2
+            height: bar.height
+            radius: width / 2
+            color: Style.well
+        }
         Plate {
             id: thumb
 
-            x: 10
+            x: track.x - 2
             y: bar.thumbOffset
-            width: 18
+            width: track.width + 4
             height: bar.thumbLength
-            radius: 9
+            radius: width / 2
             color: bar.interactable ? Style.violet : Style.stone
         }
         MouseArea {

@@ -120,6 +120,24 @@ TEST_F(JobsTest, TheImprovedFurnaceEndsTheRunningJobAndThenTakesSeconds) {
     EXPECT_EQ(Count("Iron Ingot"), 4);
 }
 
+TEST_F(JobsTest, TheImprovedStandEndsTheRunningBrewAndThenTakesSeconds) {
+    LoadStand(1);
+    player.Tap("BrewButton");
+    OffersState::Instance()->SetBrewingObtained(true);
+    player.Frame();
+    Close("BrewingStandPopup");
+    EXPECT_EQ(Count("wisdom_potion"), 1);
+
+    Chest().RemoveAll();
+    Restart();
+    LoadStand(1);
+    player.Tap("BrewButton");
+    EXPECT_EQ(player.Text("JobTimer"), "00:04");
+    EXPECT_THAT(player.Controls(), testing::Not(testing::Contains("BrewButton")));
+    player.Wait(5);
+    EXPECT_EQ(In("ResultSlot"), "wisdom_potion 1");
+}
+
 TEST_F(JobsTest, IngredientsLeftOnTheStandDoNotBrewByThemselves) {
     LoadStand(1);
     FillChest();

@@ -91,3 +91,25 @@ TEST_F(OlderInventoryTest, MiningBreaksOnlyTheNearestBlockAhead) {
     EXPECT_THAT(Scene::FindAll<Destructable>(root), testing::ElementsAre(distant));
     EXPECT_EQ(Scene::FindAll<ItemPickupable>(root).size(), 3);
 }
+
+TEST_F(OlderInventoryTest, TheTableOffersItsMenuToANearPlayerWithTheChestOpen) {
+    QQuickItem* root = Make(R"(
+        import Delvewick.Items
+        Item {
+            Item { WorldBody { tag: "Player"; position: Qt.vector3d(0, 0, 3) } }
+            Item { CraftingTable { craftingMenuCanvas: menu } }
+            Item { id: menu; objectName: "TableMenu"; Tooltip { id: tip; tooltipHolder: menu } }
+            Component.onCompleted: tip.SetTooltip("Table", Qt.point(30, 40))
+        })");
+    player.Frame();
+    EXPECT_FALSE(player.Sees("TableMenu"));
+    Open("InventoryPopup");
+    EXPECT_EQ(player.Object("TableMenu")->position(), QPointF(30, 40));
+    WorldBody* walker = WorldBody::Tagged("Player");
+    walker->position.setZ(-5.1F);
+    player.Frame();
+    EXPECT_FALSE(player.Sees("TableMenu"));
+    // The table is no bigger for reaching that far.
+    EXPECT_EQ(walker->Raycast(1), nullptr);
+    Scene::Destroy(root);
+}

@@ -1,9 +1,13 @@
 #include "ItemsTest.h"
 #include "core/progress/UserProgress.h"
+#include "items/furnace/MeltRecipeGrid.h"
 #include "items/hints/RecipePanel.h"
 #include "items/workbench/CraftingMenuGrid.h"
 #include "items/workbench/RecipeGrid.h"
+#include "quests/story/StoryQuest.h"
 #include "quests/tasks/Quest.h"
+
+#include <QQuickWindow>
 
 class WorkbenchTest : public ItemsTest {
 protected:
@@ -28,6 +32,7 @@ TEST_F(WorkbenchTest, ALogInTheMiddleBecomesPlanks) {
     EXPECT_EQ(In("ResultSlot"), "");
     player.Drag("GridSlot0", "GridSlot4");
     EXPECT_EQ(In("ResultSlot"), "plank 4");
+    EXPECT_FALSE(player.Object("ResultSlot/Sparks")->property("playing").toBool()) << "a preview is nothing to cheer";
     player.Drag("ResultSlot", "ChestSlot3");
     EXPECT_EQ(Count("plank"), 0) << "a preview cannot be taken";
 
@@ -53,6 +58,21 @@ TEST_F(WorkbenchTest, AStackCanBeDealtOutAsFastAsTheFingerMoves) {
         player.Release();
         EXPECT_EQ(In(cell), "plank 1");
     }
+}
+
+TEST_F(WorkbenchTest, AClickWithShiftSendsACellToTheChest) {
+    Open("WorkbenchPopup");
+    Lay("GR_Plank");
+    QQuickItem* cell = player.Object("GridSlot4");
+    const QPointF spot = player.Reach(cell);
+    QMouseEvent press(QEvent::MouseButtonPress, spot, spot, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, spot, spot, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(cell->window(), &press);
+    QCoreApplication::sendEvent(cell->window(), &release);
+    player.Wait(0.5);
+    EXPECT_EQ(InChest(0), "oak_log 1");
+    EXPECT_EQ(In("GridSlot4"), "");
+    EXPECT_EQ(In("ResultSlot"), "");
 }
 
 TEST_F(WorkbenchTest, NoRecipeHidesAnother) {
@@ -137,4 +157,23 @@ TEST_F(WorkbenchTest, AFurnaceHintShowsItsTwoFuelsInTurn) {
     }
     Close("RecipeHintPopup");
     EXPECT_FALSE(player.Sees("RecipeHintPopup"));
+}
+
+TEST_F(WorkbenchTest, AStoryHintShowsTheStationOfItsRecipe) {
+    StoryQuest planks;
+    planks.CraftRecipe = Assets::Load<RecipeGrid>("Recipes/GR_Plank");
+    RecipePanel::Instance()->ShowPanel(&planks);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Text("CraftingContent/Result Slot"), "4");
+    EXPECT_FALSE(player.Sees("MeltingContent"));
+    Close("RecipeHintPopup");
+
+    StoryQuest ingots;
+    ingots.MeltRecipe = Assets::Load<MeltRecipeGrid>("Recipes/Melting/MR_Iron_Ingot");
+    RecipePanel::Instance()->ShowPanel(&ingots);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Object("Fuel Slot")->property("sprite"), "blocks/coal");
+    EXPECT_EQ(player.Text("MeltingContent/Result Slot"), "2");
+    EXPECT_FALSE(player.Sees("CraftingContent"));
+    Close("RecipeHintPopup");
 }

@@ -19,6 +19,8 @@ Item {
         id: scroll
 
         anchors { fill: parent; margins: 10; topMargin: 5; bottomMargin: 14 }
+        // A press on a stack lifts it, so a full chest scrolls only by its bar, which must fit a finger.
+        bar.width: 76
 
         Grid {
             id: grid
@@ -34,6 +36,7 @@ Item {
                     required property int index
 
                     objectName: "ChestSlot" + index
+                    size: 144
                     slot: InventorySlot { index: cell.index }
                 }
             }

@@ -23,7 +23,7 @@ WorldBody* WorldBody::Raycast(float reach) const {
     WorldBody* nearest = nullptr;
     for (WorldBody* body : All()) {
         const float aside = body->position.distanceToLine(position, direction);
-        if (aside > body->radius)
+        if (!body->StopsRays() || aside > body->radius)
             continue;
         const float along = QVector3D::dotProduct(body->position - position, direction);
         // Negative for a body behind the ray, or around its start.

@@ -18,6 +18,7 @@ public:
     static QList<WorldBody*> All();
     static WorldBody* Tagged(const QString& tag);
 
+    virtual bool StopsRays() const { return true; }
     bool Touches(const WorldBody& other) const;
     // The nearest other body straight ahead, no further than `reach`.
     WorldBody* Raycast(float reach) const;

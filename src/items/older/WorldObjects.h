@@ -63,6 +63,9 @@ class CraftingTable : public WorldBody {
 public:
     CraftingTable();
 
+    // Its `radius` is how near the player must stand, not its size.
+    bool StopsRays() const override { return false; }
+
 protected:
     void Start() override { player_ = Tagged("Player"); }
     void Update() override;

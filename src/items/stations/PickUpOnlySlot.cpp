@@ -9,6 +9,8 @@ bool PickUpOnlySlot::HasResult() const {
 }
 
 void PickUpOnlySlot::ShowPreview(const ItemSO* kind, int amount) {
+    // Dimmed before it appears, or the screen would cheer it as something made.
+    Publish(preview_, true);
     SetItemInSlot(Item(kind), amount);
     interactable = IsEmpty();
     Publish(preview_, !IsEmpty());

@@ -16,5 +16,5 @@ SlotView {
     onHighlightedChanged: if (highlighted && visible) sparks.play()
 
     Rays { anchors.centerIn: parent; z: -1; size: view.size * 1.6; visible: view.highlighted }
-    Burst { id: sparks; anchors.fill: parent }
+    Burst { id: sparks; objectName: "Sparks"; anchors.fill: parent }
 }
