@@ -1,5 +1,4 @@
 import QtQuick
-import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Field
 
@@ -82,11 +81,11 @@ Item {
 
     CoinPop { id: coin; x: block.width / 2; y: block.height * 0.3 }
 
-    Grip {
+    MouseArea {
         anchors.fill: parent
-        onPressed: point => brick.Press(mapToItem(block.parent, point))
-        onMoved: point => brick.Move(mapToItem(block.parent, point))
-        onReleased: point => brick.Release(mapToItem(block.parent, point))
+        onPressed: mouse => brick.Press(mapToItem(block.parent, mouse.x, mouse.y))
+        onPositionChanged: mouse => brick.Move(mapToItem(block.parent, mouse.x, mouse.y))
+        onReleased: mouse => brick.Release(mapToItem(block.parent, mouse.x, mouse.y))
         onCanceled: brick.CancelDrag()
     }
 
