@@ -1,8 +1,10 @@
 #include "ui/Art.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -17,9 +19,14 @@ bool Art::Exists(const QString& sprite) {
 }
 
 double Art::Aspect(const QString& sprite) {
-    if (!Exists(sprite))
+    // The first tag says it, so the rest of the file is not parsed.
+    QFile file(FileOf(sprite));
+    if (!file.open(QIODevice::ReadOnly))
         return 1;
-    const QSizeF size = QSvgRenderer(FileOf(sprite)).viewBoxF().size();
+    QXmlStreamReader svg(&file);
+    svg.readNextStartElement();
+    const QStringList box = svg.attributes().value("viewBox").toString().split(u' ');
+    const QSizeF size(box.value(2).toDouble(), box.value(3).toDouble());
     return size.isEmpty() ? 1 : size.width() / size.height();
 }
 

@@ -1,14 +1,5 @@
 #include "ui/Lettering.h"
 
-#include "ui/Typesetter.h"
-
-namespace {
-
-constexpr double kSmallestFont = 16;
-constexpr double kShrinkStep = 0.94;
-
-} // namespace
-
 Lettering::Lettering(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Lettering::shapeChanged, this, &Lettering::Measure);
     connect(this, &Lettering::lookChanged, this, &Lettering::Repaint);
@@ -25,11 +16,13 @@ void Lettering::SetText(const QString& value) {
 }
 
 QString Lettering::LinkAt(const QPointF& point) const {
-    return Fit()->LinkAt(point);
+    return Typesetter::Fit(rich_, Frame())->LinkAt(point);
 }
 
-void Lettering::Paint(QPainter& painter) const {
-    Fit()->Draw(painter, {color_, outlineColor_, outlined_});
+Studio::Brush Lettering::Brush() const {
+    return [rich = rich_, frame = Frame(), ink = Typesetter::Ink{color_, outlineColor_, outlined_}](QPainter& painter) {
+        Typesetter::Fit(rich, frame)->Draw(painter, ink);
+    };
 }
 
 QString Lettering::Likeness() const {
@@ -39,7 +32,7 @@ QString Lettering::Likeness() const {
 }
 
 QRectF Lettering::PaintedArea() const {
-    return rich_.plain.isEmpty() ? QRectF() : Fit()->InkedArea();
+    return rich_.plain.isEmpty() ? QRectF() : Typesetter::Fit(rich_, Frame())->InkedArea();
 }
 
 void Lettering::componentComplete() {
@@ -79,13 +72,7 @@ void Lettering::Measure() {
     setImplicitSize(natural.width(), natural.height());
 }
 
-std::unique_ptr<Typesetter> Lettering::Fit() const {
-    const auto fits = [this](const QSizeF& set) { return set.width() <= width() + 1 && set.height() <= height() + 1; };
-    std::unique_ptr<Typesetter> setter;
-    for (double size = fontSize_; !setter || (!fits(setter->Size()) && size >= kSmallestFont); size *= kShrinkStep)
-        setter = std::make_unique<Typesetter>(rich_, size, wrap_ ? width() : 0);
-
+Typesetter::Frame Lettering::Frame() const {
     const double towardsEnd = static_cast<double>(align_) / static_cast<double>(End);
-    setter->PlaceIn(boundingRect().size(), rightToLeft_ ? 1 - towardsEnd : towardsEnd);
-    return setter;
+    return {size(), fontSize_, wrap_, rightToLeft_ ? 1 - towardsEnd : towardsEnd};
 }

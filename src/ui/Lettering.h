@@ -2,10 +2,7 @@
 
 #include "ui/RasterItem.h"
 #include "ui/RichText.h"
-
-#include <memory>
-
-class Typesetter;
+#include "ui/Typesetter.h"
 
 // Rich text that shrinks to fit whatever width or height it is given. It is measured only while it is showing.
 // Screens use it through Label.
@@ -44,7 +41,7 @@ Q_SIGNALS:
     void outlinedChanged();
 
 protected:
-    void Paint(QPainter& painter) const override;
+    Studio::Brush Brush() const override;
     QString Likeness() const override;
     QRectF PaintedArea() const override;
 
@@ -54,7 +51,7 @@ protected:
 
 private:
     void Measure();
-    std::unique_ptr<Typesetter> Fit() const;
+    Typesetter::Frame Frame() const;
 
     QString text_;
     RichText rich_;

@@ -41,18 +41,21 @@ double Picture::Aspect() const {
     return Art::Aspect(sprite_);
 }
 
-void Picture::Paint(QPainter& painter) const {
-    if (mirrored_) {
-        painter.translate(width(), 0);
-        painter.scale(-1, 1);
-    }
-    Art::Draw(painter, sprite_, boundingRect(), static_cast<Qt::AspectRatioMode>(fit_));
-    if (silhouette_) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(boundingRect(), silhouetteColor_);
-    } else if (greyed_) {
-        DrainColour(*static_cast<QImage*>(painter.device()));
-    }
+Studio::Brush Picture::Brush() const {
+    return [sprite = sprite_, box = boundingRect(), fit = static_cast<Qt::AspectRatioMode>(fit_), mirrored = mirrored_,
+            greyed = greyed_, silhouette = silhouette_ ? silhouetteColor_ : QColor()](QPainter& painter) {
+        if (mirrored) {
+            painter.translate(box.width(), 0);
+            painter.scale(-1, 1);
+        }
+        Art::Draw(painter, sprite, box, fit);
+        if (silhouette.isValid()) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(box, silhouette);
+        } else if (greyed) {
+            DrainColour(*static_cast<QImage*>(painter.device()));
+        }
+    };
 }
 
 QString Picture::Likeness() const {

@@ -31,7 +31,7 @@ Q_SIGNALS:
     void lookChanged();
 
 protected:
-    void Paint(QPainter& painter) const override;
+    Studio::Brush Brush() const override;
     QString Likeness() const override;
     QRectF PaintedArea() const override;
 

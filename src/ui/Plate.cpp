@@ -29,6 +29,50 @@ QRectF Inset(const QRectF& box, double by) {
     return box.adjusted(by, by, -by, -by);
 }
 
+struct Slab {
+    void Paint(QPainter& painter) const;
+    void PaintGloss(QPainter& painter, const QRectF& face, double corner) const;
+
+    QRectF box;
+    QColor color;
+    QColor outlineColor;
+    double outline;
+    double radius;
+    double lip;
+    bool sunken;
+    bool glossy;
+};
+
+void Slab::Paint(QPainter& painter) const {
+    // The body reaches under the middle of the outline, so that no seam shows between them.
+    const QRectF body = Inset(box, outline / 2);
+    const double corner = radius - outline / 2;
+    const QRectF face = sunken ? body.adjusted(0, lip, 0, 0) : body.adjusted(0, 0, 0, -lip);
+
+    if (lip > 0) {
+        painter.fillPath(Rounded(body, corner), Shade(color, sunken ? 0.16F : 0.28F));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    painter.fillPath(Rounded(face, corner), color);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (glossy)
+        PaintGloss(painter, Inset(face, outline / 2), corner - outline / 2);
+    if (outline > 0)
+        painter.strokePath(Rounded(body, corner), QPen(outlineColor, outline));
+}
+
+void Slab::PaintGloss(QPainter& painter, const QRectF& face, double corner) const {
+    const double margin = std::min(6.0, face.height() / 8);
+    QRectF band = Inset(face, margin);
+    if (band.isEmpty())
+        return;
+    const QPainterPath sheen = Rounded(band, corner - margin);
+    QLinearGradient fade(band.topLeft(), band.bottomLeft());
+    fade.setStops({{0, Mix(color, kLight, 0.42F)}, {0.48, Mix(color, kLight, 0.16F)}, {0.5, color}});
+    painter.fillPath(sheen, fade);
+}
+
 } // namespace
 
 Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
@@ -36,34 +80,9 @@ Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &Plate::sunkenChanged, this, &Plate::Repaint);
 }
 
-void Plate::Paint(QPainter& painter) const {
-    // The body reaches under the middle of the outline, so that no seam shows between them.
-    const QRectF body = Inset(boundingRect(), outline_ / 2);
-    const double corner = radius_ - outline_ / 2;
-    const QRectF face = sunken_ ? body.adjusted(0, lip_, 0, 0) : body.adjusted(0, 0, 0, -lip_);
-
-    if (lip_ > 0) {
-        painter.fillPath(Rounded(body, corner), Shade(color_, sunken_ ? 0.16F : 0.28F));
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    }
-    painter.fillPath(Rounded(face, corner), color_);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    if (glossy_)
-        PaintGloss(painter, Inset(face, outline_ / 2), corner - outline_ / 2);
-    if (outline_ > 0)
-        painter.strokePath(Rounded(body, corner), QPen(outlineColor_, outline_));
-}
-
-void Plate::PaintGloss(QPainter& painter, const QRectF& face, double corner) const {
-    const double margin = std::min(6.0, face.height() / 8);
-    QRectF band = Inset(face, margin);
-    if (band.isEmpty())
-        return;
-    const QPainterPath sheen = Rounded(band, corner - margin);
-    QLinearGradient fade(band.topLeft(), band.bottomLeft());
-    fade.setStops({{0, Mix(color_, kLight, 0.42F)}, {0.48, Mix(color_, kLight, 0.16F)}, {0.5, color_}});
-    painter.fillPath(sheen, fade);
+Studio::Brush Plate::Brush() const {
+    return std::bind_front(&Slab::Paint,
+                           Slab{boundingRect(), color_, outlineColor_, outline_, radius_, lip_, sunken_, glossy_});
 }
 
 QString Plate::Likeness() const {

@@ -23,12 +23,10 @@ Q_SIGNALS:
     void sunkenChanged();
 
 protected:
-    void Paint(QPainter& painter) const override;
+    Studio::Brush Brush() const override;
     QString Likeness() const override;
 
 private:
-    void PaintGloss(QPainter& painter, const QRectF& face, double corner) const;
-
     QColor color_;
     QColor outlineColor_;
     double outline_ = 0;

@@ -3,40 +3,81 @@
 #include "engine/Display.h"
 #include "engine/Run.h"
 #include "engine/Stage.h"
+#include "ui/BlitNode.h"
 
-#include <QCache>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 namespace {
 
-constexpr qsizetype kCacheBytes = 96 << 20;
 constexpr double kLongestSide = 4096;
 
-// In a small window an item rarely sits on whole pixels. Painted a little finer, it stays crisp wherever it lands.
+// A graphics card draws an item between pixels, where it really is. Painted a little finer, it stays crisp there.
 constexpr double kOversampling = 1.4;
 constexpr double kCoarseScreen = 0.7;
 constexpr double kFinestArea = 1100 * 700;
 
-QSize PixelSize(const QSizeF& size) {
+bool DrawsInSoftware(const QQuickWindow& window) {
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+QSize PixelSize(const QSizeF& size, bool oversampled) {
     double density = Display::PixelsPerUnit();
-    if (density < kCoarseScreen && size.width() * size.height() < kFinestArea)
+    if (oversampled && density < kCoarseScreen && size.width() * size.height() < kFinestArea)
         density *= kOversampling;
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     return {qCeil(size.width() * density), qCeil(size.height() * density)};
+}
+
+QSGNode* TextureNode(QQuickWindow& window, const QImage& image, const QRectF& area) {
+    QSGImageNode* node = window.createImageNode();
+    node->setTexture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(area);
+    return node;
 }
 
 } // namespace
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    // The studio has to see each frame begin before any item orders from it.
+    Studio::Instance();
     connect(&Run::Current().GetStage(), &QQuickItem::scaleChanged, this, &RasterItem::Repaint);
 }
 
-void RasterItem::Repaint() {
+void RasterItem::SetPreload(bool preload) {
+    preload_ = preload;
+    Q_EMIT preloadChanged();
     if (isVisible())
-        update();
+        return;
+    painting_ = {};
+    Repaint();
+}
+
+// The order goes out just before the frame is drawn: by then the item has settled, and all of the frame's orders are
+// being painted side by side before the first is waited for.
+void RasterItem::Repaint() {
+    if (dueToOrder_ || !(isVisible() || preload_))
+        return;
+    dueToOrder_ = connect(Run::Current().GetStage().window(), &QQuickWindow::beforeSynchronizing, this,
+                          &RasterItem::OrderPainting, Qt::DirectConnection);
+    update();
+}
+
+void RasterItem::OrderPainting() {
+    disconnect(std::exchange(dueToOrder_, {}));
+    painting_ = {};
+    paintingArea_ = window() && (isVisible() || preload_) ? PaintedArea() : QRectF();
+    if (paintingArea_.isEmpty())
+        return;
+    painting_ = Studio::Instance()->Paint({.likeness = Likeness(),
+                                           .area = paintingArea_,
+                                           .pixels = PixelSize(paintingArea_.size(), !DrawsInSoftware(*window())),
+                                           .brush = Brush(),
+                                           .early = !isVisible()});
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -47,46 +88,27 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged)
-        update();
+    if (change == ItemSceneChange && data.window)
+        Repaint();
+    if (change != ItemVisibleHasChanged || !window())
+        return;
+    if (!preload_) {
+        painting_ = {};
+        Repaint();
+    }
+    update();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const bool showing = isVisible() && painting_.valid();
+    if (showing && !Studio::Instance()->IsReadyInTime(painting_)) {
+        update();
+        return old;
+    }
     delete old;
-    if (!isVisible())
+    if (!showing)
         return nullptr;
-    const QRectF area = PaintedArea();
-    if (area.isEmpty())
-        return nullptr;
-
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(
-        Render(area), {QQuickWindow::TextureHasAlphaChannel, QQuickWindow::TextureCanUseAtlas}));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(QRectF({}, node->texture()->textureSize()));
-    node->setRect(area);
-    return node;
-}
-
-QImage RasterItem::Render(const QRectF& area) const {
-    static QCache<QString, QImage> cache(kCacheBytes);
-
-    const QSize pixels = PixelSize(area.size());
-    const QString key = Likeness() + QString::asprintf(" %dx%d %.0f", pixels.width(), pixels.height(), area.width());
-    if (const QImage* known = cache.object(key))
-        return *known;
-
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    Paint(painter);
-    painter.end();
-
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    if (DrawsInSoftware(*window()))
+        return new BlitNode(*window(), painting_.get(), paintingArea_);
+    return TextureNode(*window(), painting_.get(), paintingArea_);
 }

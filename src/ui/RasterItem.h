@@ -1,21 +1,28 @@
 #pragma once
 
+#include "ui/Studio.h"
+
 #include <QQuickItem>
 
-class QPainter;
-
-// An item that paints itself into an image as sharp as the screen it is on. It paints only while it is showing, so
+// An item that is painted into an image as sharp as the screen it is on. It is painted only while it is showing, so
 // a hidden screen costs nothing, and items that look alike share one image.
 class RasterItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
+    // Painted even while hidden: for something large that is about to show.
+    Q_PROPERTY(bool preload MEMBER preload_ WRITE SetPreload NOTIFY preloadChanged)
 
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
+    void SetPreload(bool preload);
+
+Q_SIGNALS:
+    void preloadChanged();
+
 protected:
     // Paints in the item's own units.
-    virtual void Paint(QPainter& painter) const = 0;
+    virtual Studio::Brush Brush() const = 0;
     // Equal for items of one size that paint the same.
     virtual QString Likeness() const = 0;
     virtual QRectF PaintedArea() const { return boundingRect(); }
@@ -27,5 +34,10 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
-    QImage Render(const QRectF& area) const;
+    void OrderPainting();
+
+    Studio::Painting painting_;
+    QRectF paintingArea_;
+    QMetaObject::Connection dueToOrder_;
+    bool preload_ = false;
 };

@@ -20,13 +20,14 @@ RayFan::RayFan(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &RayFan::lookChanged, this, &RayFan::Repaint);
 }
 
-void RayFan::Paint(QPainter& painter) const {
-    const QRectF disc = boundingRect();
-    painter.setOpacity(0.6);
-    painter.fillRect(disc, Fading(disc, color_, 0.1));
-    painter.setBrush(Fading(disc, color_, 0.4));
-    for (int beam = 0; beam < beams_; ++beam)
-        painter.drawPie(disc, beam * kFullTurn / beams_, kFullTurn / beams_ / 2);
+Studio::Brush RayFan::Brush() const {
+    return [disc = boundingRect(), color = color_, beams = beams_](QPainter& painter) {
+        painter.setOpacity(0.6);
+        painter.fillRect(disc, Fading(disc, color, 0.1));
+        painter.setBrush(Fading(disc, color, 0.4));
+        for (int beam = 0; beam < beams; ++beam)
+            painter.drawPie(disc, beam * kFullTurn / beams, kFullTurn / beams / 2);
+    };
 }
 
 QString RayFan::Likeness() const {

@@ -22,6 +22,8 @@ constexpr double kExtraWeight = 0.035;
 constexpr double kOverhang = 0.45;
 
 constexpr double kEndlessLine = 100000;
+constexpr double kSmallestFont = 16;
+constexpr double kShrinkStep = 0.94;
 
 QFont GameFont(double size) {
     QFont font(QStringList{"Quicksand", "Noto Kufi Arabic"});
@@ -56,6 +58,17 @@ QList<QTextLayout::FormatRange> RoomForPictures(const RichText& text, const QFon
 }
 
 } // namespace
+
+std::unique_ptr<Typesetter> Typesetter::Fit(const RichText& text, const Frame& frame) {
+    const auto fits = [&](const QSizeF& set) {
+        return set.width() <= frame.size.width() + 1 && set.height() <= frame.size.height() + 1;
+    };
+    std::unique_ptr<Typesetter> setter;
+    for (double size = frame.fontSize; !setter || (!fits(setter->Size()) && size >= kSmallestFont); size *= kShrinkStep)
+        setter = std::make_unique<Typesetter>(text, size, frame.wrap ? frame.size.width() : 0);
+    setter->PlaceIn(frame.size, frame.alignment);
+    return setter;
+}
 
 Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
     : text_(text), fontSize_(fontSize), layout_(text.plain, GameFont(fontSize)) {

@@ -4,6 +4,8 @@
 
 #include <QTextLayout>
 
+#include <memory>
+
 class QPainter;
 
 // Sets a rich text in lines at one font size and draws it in the game's lettering. Lines are equally tall whatever
@@ -15,6 +17,16 @@ public:
         QColor outlineColor;
         bool outlined = false;
     };
+
+    struct Frame {
+        QSizeF size;
+        double fontSize = 0;
+        bool wrap = false;
+        double alignment = 0;
+    };
+
+    // The text placed in the frame, as large as it fits there.
+    static std::unique_ptr<Typesetter> Fit(const RichText& text, const Frame& frame);
 
     // Lines break at `wrapWidth`; with 0, only where the text says so.
     Typesetter(const RichText& text, double fontSize, double wrapWidth);

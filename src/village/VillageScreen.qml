@@ -74,6 +74,7 @@ Item {
                     width: modelData.area.width + 3
                     height: modelData.area.height + 3
                     visible: screen.isNear(tile)
+                    preload: x < screen.nearRight + screen.width && x + width > screen.nearLeft - screen.width
                     fit: Picture.Stretch
                     sprite: modelData.sprite
                 }

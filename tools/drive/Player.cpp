@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "services/analytics/EventJournal.h"
+#include "ui/Studio.h"
 
 namespace {
 
@@ -262,6 +263,9 @@ QStringList Player::TakeWarnings() {
 
 void Player::Shot(const QString& file) {
     Running();
+    // The first drawing orders the pictures, and the second shows them.
+    screen_.Draw();
+    Studio::Instance()->Finish();
     // Drawing renews only what has changed since the last drawing or grab, and the game can take screenshots too.
     screen_.Draw();
     if (!screen_.Window().grabWindow().save(file, "PNG"))
