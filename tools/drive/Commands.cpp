@@ -55,6 +55,11 @@ const std::vector<Command>& Commands() {
                [](Player& player, Words words) { player.Hold(words[0], Number(words[1])); }),
         Silent("drag NAME NAME", "from one to the other",
                [](Player& player, Words words) { player.Drag(words[0], words[1]); }),
+        Silent("swipe NAME PIXELS", "sideways from its middle; to the left if negative",
+               [](Player& player, Words words) {
+                   const QPointF middle = player.Reach(player.Object(words[0]));
+                   player.DragBetween(middle, middle + QPointF(Number(words[1]), 0));
+               }),
         Silent("follow", "do what the guide's finger shows, if anything",
                [](Player& player, Words) { FollowFinger(player); }),
         {"bot S", "play S seconds as a sensible player, and report", PlayAsBot},
@@ -106,6 +111,6 @@ std::optional<QString> RunCommand(Player& player, const QString& line) {
 QString DescribeCommands() {
     QString text;
     for (const Command& command : Commands())
-        text += "\n  " + command.usage.leftJustified(16) + command.purpose;
+        text += "\n  " + command.usage.leftJustified(20) + command.purpose;
     return text;
 }
