@@ -24,9 +24,14 @@ QQuickItem* FindPath(const QQuickItem* root, const QStringList& names) {
     return nullptr;
 }
 
+// A MouseArea has an `enabled` of its own, which hides the item's.
+bool IsEnabled(const QQuickItem* item) {
+    return item->isEnabled() && item->property("enabled").toBool();
+}
+
 bool IsControl(const QQuickItem* item) {
     const auto* button = qobject_cast<const Button*>(item);
-    return button ? button->CanPress() : item->inherits("QQuickMouseArea") && item->isEnabled();
+    return button ? button->CanPress() : item->inherits("QQuickMouseArea") && IsEnabled(item);
 }
 
 // A touch area without a name goes by the name of the object that it fills.
@@ -70,7 +75,8 @@ QQuickItem* Sight::ItemUnder(QQuickItem* root, QPointF point) {
             return found;
     }
     // A text accepts the mouse only for its links.
-    const bool takesTouch = root->acceptedMouseButtons().testFlag(Qt::LeftButton) && !root->inherits("QQuickText");
+    const bool takesTouch =
+        root->acceptedMouseButtons().testFlag(Qt::LeftButton) && !root->inherits("QQuickText") && IsEnabled(root);
     return inside && takesTouch ? root : nullptr;
 }
 
