@@ -1,34 +1,16 @@
 #include "collections/skins/SkinsEffects.h"
 
-#include "engine/Log.h"
 #include "field/GameController.h"
 #include "field/monsters/MonstersController.h"
 #include "field/stats/PlayerStats.h"
+#include "field/stats/StatChange.h"
 #include "items/enchanting/EnchantingMenu.h"
 #include "quests/contracts/ContractsController.h"
 #include "village/VillageProgress.h"
 
 namespace {
 
-void Report(const char* name, auto value) {
-    Log::Info("{0} updated to {1}", name, value);
-}
-
-template <class T> void Set(const char* name, T& stat, T value) {
-    stat = value;
-    Report(name, stat);
-}
-
-// A whole-number stat takes the value without its fraction.
-template <class T> void Add(const char* name, T& stat, float value) {
-    Set(name, stat, stat + static_cast<T>(value));
-}
-
-template <class Owner, class T>
-void Add(const char* name, Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T), float value) {
-    (owner.*set)((owner.*get)() + static_cast<T>(value));
-    Report(name, (owner.*get)());
-}
+using namespace StatChange;
 
 void Apply(const ItemBonus& bonus, bool worn) {
     using Bonus = ItemBonus::BonusType;

@@ -139,9 +139,7 @@ void MergeController::OnRewardUsed(int level) {
 
 std::optional<int> MergeController::CheckForRandomPreset(float probability) const {
     const float bonus = GameController::Instance()->Stats().RandomBoxProbBonus;
-    // Bonuses put on and taken off in turn leave a rounding error behind, which must not replace the base chance.
-    constexpr float kRoundingError = 1e-4F;
-    if (Random::Real(0, 1) >= (std::abs(bonus) > kRoundingError ? bonus : probability) || maxOpenLevel <= 1)
+    if (Random::Real(0, 1) >= (bonus != 0 ? bonus : probability) || maxOpenLevel <= 1)
         return std::nullopt;
     return GenerateLuckyChestBlockLvl();
 }

@@ -4,28 +4,20 @@
 #include "field/GameController.h"
 #include "field/mining/MiningTaps.h"
 #include "field/stats/PlayerStats.h"
+#include "field/stats/StatChange.h"
 #include "items/model/Enchantment.h"
 #include "items/model/Item.h"
 #include "items/model/PotionBonus.h"
 
 namespace {
 
+using namespace StatChange;
 using Bonus = ItemBonus::BonusType;
 
 constexpr std::array kEnchantmentBonuses{
     Bonus::Damage,           Bonus::DefaultBlockLevelBonus, Bonus::MergeExp,
     Bonus::MonsterWinReward, Bonus::DecreaseMonsterHP,      Bonus::AdditionalBuildingBlockChance,
     Bonus::BowDamage};
-
-void Report(const char* stat, auto value) {
-    Log::Info("{0} updated to {1}", stat, value);
-}
-
-// A whole-number stat takes the value without its fraction.
-template <class T> void Add(const char* name, T& stat, float value) {
-    stat += static_cast<T>(value);
-    Report(name, stat);
-}
 
 void Apply(Bonus type, float value, bool onBow = false) {
     GameController& game = *GameController::Instance();
