@@ -125,6 +125,17 @@ TEST_F(AlbumTest, AGiftPaysOnceHoweverItsFadeIsInterrupted) {
     EXPECT_EQ(Album().Collection(Blocks).Count(Collected), 3);
 }
 
+TEST_F(AlbumTest, ACoinGiftSurvivesACrash) {
+    RestartAtRung(4);
+    Assets::Load<CollectionRewardsList>("Collections/Rewards")->objects = {{RewardType::Income, 1}};
+    Press("CollectionButton");
+    player.Tap("Entry_1");
+    player.Kill();
+    Play();
+    EXPECT_EQ(StatusOf(Blocks, "1"), Collected);
+    EXPECT_EQ(Progress().Coins(), 1000U);
+}
+
 TEST_F(AlbumTest, CellsGiveHintsAndPreviews) {
     RestartAtRung(89);
     MakeGiftsCountable();
@@ -159,6 +170,18 @@ TEST_F(AlbumTest, ANewEntryKeepsItsDotUntilItIsScrolledIntoView) {
     player.Reach(player.Object("Entry_60"));
     player.Wait(1);
     EXPECT_FALSE(NewIds(Blocks).contains("60"));
+}
+
+TEST_F(AlbumTest, AnEntryFoundBehindAFilledTabStaysNew) {
+    RestartAtRung(4);
+    ItemSO* item = Album().ItemsPresets().first()->items.first();
+    Press("CollectionButton");
+    Press("ItemsTab");
+    Press("BlocksTab");
+    UserProgress::OnNewItemSeen.Raise(item);
+    Press("ItemsTab");
+    player.Wait(1);
+    EXPECT_THAT(NewIds(Items), ElementsAre(item->name));
 }
 
 TEST_F(AlbumTest, ItOpensOnTheFirstGift) {

@@ -16,6 +16,9 @@
 #include "field/stats/PlayerStats.h"
 #include "items/chest/InventoryService.h"
 #include "items/chest/InventorySlot.h"
+#include "quests/contracts/ContractSlot.h"
+#include "quests/contracts/ContractsController.h"
+#include "quests/contracts/ContractsProgress.h"
 #include "services/system/LocalNotifications.h"
 #include "village/VillageProgress.h"
 #include "village/bonuses/VillageBonusController.h"
@@ -192,6 +195,50 @@ TEST_F(CheatPanel, OpensSkinsAndOnePageOfTheAlbum) {
     CollectionsController* album = CollectionsController::Instance();
     EXPECT_EQ(album->Collection(CollectionsType::Monsters).Count(CollectionStatus::Unavailable), 0);
     EXPECT_GT(album->Collection(CollectionsType::Blocks).Count(CollectionStatus::Unavailable), 0);
+}
+
+TEST_F(CheatPanel, ReplacesContractsAndEndsTheirWait) {
+    ContractSlot& simple = ContractsController::Instance()->Simple();
+    Choose("VillageCheats");
+    Choose("NextSimpleContract");
+    const int first = simple.Current()->Id;
+    Choose("NextSimpleContract");
+    EXPECT_NE(simple.Current()->Id, first);
+    Choose("NextComplexContract");
+    EXPECT_TRUE(ContractsController::Instance()->Complex().Is(ContractState::Available));
+
+    ContractPreset finished = *simple.Current();
+    finished.ContractState = ContractState::Finished;
+    ContractsProgress::Current()->SetContractLastTimer(ContractSlotKind::Simple, Clock::UtcNow());
+    simple.SetCurrent(finished);
+    player.Wait(2);
+    ASSERT_TRUE(simple.Is(ContractState::Finished));
+    Choose("SkipContractWaitingTime");
+    player.Wait(2);
+    EXPECT_TRUE(simple.Is(ContractState::Available));
+}
+
+TEST_F(CheatPanel, FinishesTheQuestsAndRenewsTheSuperSaleAndTheVisitor) {
+    Progress().SetSuperSaleAvailable("false");
+    MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow());
+    Choose("MoreCheats");
+    for (const char* action : {"OpenQuests", "SuperSaleResetIaps", "SkipSkinEventWaitingTime"})
+        Act(action);
+    EXPECT_EQ(Progress().SuperSaleAvailable(), "true");
+    Choose("CheatPanel/CloseButton");
+
+    Choose("TasksButton");
+    EXPECT_TRUE(player.Sees("RewardButton"));
+    Choose("CraftCloseButton");
+
+    // A visitor comes at every other opening of the village.
+    QQuickItem* village = Scene::Find("Village");
+    for (int visit = 0; visit < 20 && !player.Sees("SkinVisitor"); ++visit) {
+        village->setVisible(false);
+        village->setVisible(true);
+        player.Wait(kSettleSeconds);
+    }
+    EXPECT_TRUE(player.Sees("SkinVisitor"));
 }
 
 TEST_F(CheatPanel, SurvivesEveryButtonOnANewGame) {

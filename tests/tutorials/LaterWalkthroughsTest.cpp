@@ -1,3 +1,4 @@
+#include "collections/album/CollectionReward.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -101,6 +102,18 @@ TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain
     EXPECT_EQ(VillageProgress::Instance()->Emeralds(), 7);
 
     FollowToTheEnd([this] { Fumble(); });
+    EXPECT_TRUE(Progress().CollectionsTutorialPassed());
+    ExpectFreePlay();
+}
+
+TEST_F(LaterWalkthroughsTest, TheAlbumGoesOnPastAGiftThatOpensAPopup) {
+    PlayBefore({"collectionsTutorialPassed"});
+    QList<CollectionReward>& gifts = Assets::Load<CollectionRewardsList>("Collections/Rewards")->objects;
+    gifts = {{RewardType::Item, 1, Assets::Load<ItemSO>("Items/TNT")}};
+    MergeUpTo(4);
+    FollowUntil([] { return InChest("TNT") > 0; });
+    gifts = {{RewardType::Experience, 500}};
+    FollowToTheEnd();
     EXPECT_TRUE(Progress().CollectionsTutorialPassed());
     ExpectFreePlay();
 }

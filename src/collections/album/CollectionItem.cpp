@@ -12,6 +12,7 @@
 #include "engine/Popups.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
+#include "field/saving/SaveAll.h"
 #include "items/model/ItemSO.h"
 #include "quests/cards/CardView.h"
 
@@ -73,6 +74,7 @@ void CollectionItem::TakeReward() {
     const CollectionReward& reward = album.GenerateReward();
     GameController::Instance()->Sounds().giftGotSfx->Play();
     Q_EMIT rewarded(reward.Picture(), reward.Grant());
+    SaveAll();
 }
 
 void CollectionItem::FadeReward(double part) {
@@ -100,7 +102,9 @@ bool CollectionItem::IsNew() const {
 }
 
 void CollectionItem::StartVisibilityCheck() {
-    if (IsNew())
+    // An entry found since the tab was filled still looks hidden, so it stays new until the album is opened again.
+    const bool upToDate = _status == CollectionsController::Instance()->Collection(collectionsType).StatusOf(_name);
+    if (IsNew() && upToDate)
         viewer_.StartRoutine(CheckVisibility());
 }
 
