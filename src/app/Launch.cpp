@@ -8,9 +8,31 @@
 #include <QGuiApplication>
 #include <QResource>
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 extern "C" const uchar kEmbeddedData[];
 
+namespace {
+
+constexpr int kHeapBytes = 160 << 20;
+constexpr size_t kHugePage = 2 << 20;
+
+// Making a screen is thousands of small allocations, and much of its time went on the first touch of each new page.
+// So all threads share one heap that grows by huge pages. Only the part in use takes up memory.
+void ReserveHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 2 * kHeapBytes);
+    void* heap = std::aligned_alloc(kHugePage, kHeapBytes);
+    madvise(heap, kHeapBytes, MADV_HUGEPAGE);
+    std::free(heap);
+}
+
+} // namespace
+
 void PrepareProcess() {
+    ReserveHeap();
     QGuiApplication::setApplicationName("Delvewick");
     QGuiApplication::setApplicationVersion(DELVEWICK_VERSION);
     QResource::registerResource(kEmbeddedData);

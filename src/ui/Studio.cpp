@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr qsizetype kCacheBytes = 32 << 20;
+constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr int kMostPainters = 3;
 constexpr auto kFramePatience = 3ms;
 constexpr auto kScenePatience = 2s;

@@ -18,7 +18,7 @@ Item {
     readonly property real cellHeight: cellWidth * (cards ? 1.43 : 1)
     // The stretch of the list that is worth drawing. It moves in steps, so that a swipe disturbs few bindings.
     readonly property int nearTop: cellHeight * Math.floor(scroll.contentY / cellHeight - 1)
-    readonly property int nearBottom: nearTop + scroll.height + 2 * cellHeight
+    readonly property int nearBottom: nearTop + dealer.share * (scroll.height + 2 * cellHeight)
 
     function headingHeight(section: var): real {
         return section.heading === "" ? 0 : 90;
@@ -36,6 +36,7 @@ Item {
     anchors.fill: parent
     visible: false
 
+    Dealer { id: dealer }
     CollectionProgressor { id: progress; width: parent.width; current: page.viewer.found; total: page.viewer.total }
 
     ScrollView {

@@ -16,7 +16,10 @@ ScrollList {
     visible: false
     model: visible ? rows : null
     cacheBuffer: 0
+    displayMarginEnd: (dealer.share - 1) * height
     delegate: TaskRow { width: page.rowWidth }
+
+    Dealer { id: dealer }
 
     IconButton {
         id: close
