@@ -10,7 +10,8 @@ namespace {
 constexpr double kPlacesPerSortingOrder = 1e9;
 
 RunLocal<QList<QPointer<Popup>>> existing;
-RunLocal<QList<QPointer<Popup>>> shown;
+// Held as items: bindings ask for these while a popup is being deleted and is already a Popup no more.
+RunLocal<QList<QPointer<QQuickItem>>> shown;
 RunLocal<int> showings;
 
 } // namespace
@@ -40,7 +41,8 @@ Popup* Popups::Show(const QString& name) {
 
 QList<Popup*> Popups::AllVisible() {
     QList<Popup*> visible;
-    for (const auto& popup : *shown) {
+    for (const auto& item : *shown) {
+        auto* popup = dynamic_cast<Popup*>(item.data());
         if (popup && popup->isVisible())
             visible.append(popup);
     }

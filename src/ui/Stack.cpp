@@ -4,6 +4,12 @@ Stack::Stack(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Stack::arrangementChanged, this, &Stack::Invalidate);
 }
 
+Stack::~Stack() {
+    // The base class lets the children go, which changes their visibility when there is no Stack left to hear it.
+    for (const QQuickItem* child : childItems())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void Stack::SetStretch(QQuickItem* child) {
     if (stretch_ == child)
         return;

@@ -16,6 +16,7 @@ class Stack : public QQuickItem {
 
 public:
     explicit Stack(QQuickItem* parent = nullptr);
+    ~Stack() override;
 
     QQuickItem* Stretch() const { return stretch_; }
     void SetStretch(QQuickItem* child);
