@@ -22,11 +22,16 @@ Item {
         return visible && item.x < nearRight && item.x + item.width > nearLeft;
     }
 
+    function isDealt(plot: Item): bool {
+        return isNear(plot) && plot.y < dealer.share * map.height;
+    }
+
     objectName: "Village"
     anchors.fill: parent
     visible: false
     clip: true
 
+    Dealer { id: dealer }
     VillageView { id: view; onEntered: arrival.restart() }
     SplineSnapping { id: rail; snapPositions: view.rail; positionOnSpline: 0.75; swipeMultiplier: 0.4 }
     VillageNotificationHelper { balance: VillageNotificationHelper.Goods; iconSprite: "icons/goods" }
@@ -87,14 +92,14 @@ Item {
                     id: plot
 
                     visible: !premium || view.islandsOn
-                    near: screen.isNear(plot)
+                    near: screen.isDealt(plot)
                 }
             }
 
             Repeater {
                 model: view.collectiblePlots
 
-                CollectiblePlot { id: landmark; near: screen.isNear(landmark) }
+                CollectiblePlot { id: landmark; near: screen.isDealt(landmark) }
             }
         }
     }
