@@ -62,6 +62,20 @@ TEST_F(FirstRunTest, AnInterruptedRunBeginsAgainWithNothingKept) {
     ExpectFreePlay();
 }
 
+TEST_F(FirstRunTest, RewardsTakenInAFlashStillFindTheVictoryCounted) {
+    FollowToStage(21);
+    while (!Stages().contains(22))
+        player.Tap("TapButton");
+    player.Until("TutorialMonsterRewardPopup");
+    player.Tap("TutorialMonsterRewardPopup/RewardButton");
+    while (!Stages().contains(28)) {
+        const QStringList controls = player.Controls();
+        controls.isEmpty() ? player.Frame() : player.Tap(controls.first());
+    }
+    FollowToTheEnd();
+    ExpectFreePlay();
+}
+
 TEST_F(FirstRunTest, MaterialsShuffledOnTheBenchCannotBeSpentOnAnotherRecipe) {
     FollowToStage(15);
     player.Drag("ChestSlot0", "GridSlot4");

@@ -14,6 +14,7 @@
 #include "field/ladder/MergeController.h"
 #include "field/ladder/NewBlockPreview.h"
 #include "field/monsters/MonsterFight.h"
+#include "field/monsters/MonstersController.h"
 #include "items/model/Item.h"
 #include "quests/tasks/TaskListPanel.h"
 #include "tutorials/firstrun/TutorialMonsterRewardController.h"
@@ -138,6 +139,11 @@ void TutorialController::RunMonsterFight() {
 
 void TutorialController::RunRewardStep() {
     HandOver(22);
+    // The victory's task is finished only when the monster has gone, and the task list must not be reached before.
+    Await(MonstersController::OnMonsterKilled, &TutorialController::ShowReward);
+}
+
+void TutorialController::ShowReward() {
     _monsterRewardPopup = Popups::Get(monsterRewardPopupName);
     auto* reward = _monsterRewardPopup->Find<TutorialMonsterRewardController>();
     reward->Present(kRewardCoins, *Assets::Load<ItemSO>(rewardItem));

@@ -40,6 +40,7 @@ private:
     void RunWorkbenchTutorial();
     void RunInventory();
     void RunRewardStep();
+    void ShowReward();
     void GetReward();
     void EndTutorial();
 
