@@ -298,7 +298,8 @@ Item {
         VillageTutorialController { screen: village; splineSnapping: village.rail }
     }
 
-    RatingMessage {}
+    // The guide says one thing at a time.
+    RatingMessage { opacity: walkthroughs.speaking ? 0 : 1 }
 
     // The walkthroughs' overlays, over both views and under the popups.
     Walkthroughs { id: walkthroughs; quarry: quarry; buttonBar: barPlace.scroller }

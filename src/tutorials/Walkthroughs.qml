@@ -9,6 +9,7 @@ Item {
     required property Item quarry
     required property ButtonsScrollController buttonBar
     readonly property alias firstRun: firstRun
+    readonly property alias speaking: overlay.speaking
 
     anchors.fill: parent
 

@@ -6,6 +6,14 @@ import Delvewick.Ui
 Item {
     id: layer
 
+    readonly property rect reserved: Toasts.reserved
+    readonly property bool crowded: Toasts.overPopup || reserved.height > 0
+
+    // Where a toast this high goes that would like to be at `top`.
+    function clearOfReserved(top: real, extent: real): real {
+        return top + extent > reserved.top && top < reserved.bottom ? reserved.bottom + Style.gap : top;
+    }
+
     objectName: "ToastLayer"
     anchors.fill: parent
     opacity: Toasts.paused ? 0 : 1
@@ -51,14 +59,14 @@ Item {
         }
     }
 
-    // A popup leaves no room at the side, so over one these shrink into a row along the top edge.
+    // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge.
     ToastLane {
         style: "HorizontalAlert"
         x: Loc.rightToLeft ? layer.width - width - Style.gap : Style.gap
-        y: Toasts.overPopup ? 4 : layer.height * 0.26
-        horizontal: Toasts.overPopup
-        mirrored: Toasts.overPopup && Loc.rightToLeft
-        scale: Toasts.overPopup ? 0.55 : 1
+        y: layer.crowded ? 4 : layer.height * 0.26
+        horizontal: layer.crowded
+        mirrored: layer.crowded && Loc.rightToLeft
+        scale: layer.crowded ? 0.55 : 1
         transformOrigin: Loc.rightToLeft ? Item.TopRight : Item.TopLeft
         capacity: 4
 
@@ -89,7 +97,7 @@ Item {
 
     ToastLane {
         style: "VillageAlerts"
-        y: layer.height * 0.16
+        y: layer.clearOfReserved(layer.height * 0.16, height)
         width: layer.width
 
         look: ToastLook {
@@ -118,7 +126,7 @@ Item {
 
     ToastLane {
         style: "VillageHorizontalAlert"
-        y: layer.height * 0.25
+        y: layer.clearOfReserved(layer.height * 0.25, height)
         width: layer.width
         capacity: 3
         stay: 1200

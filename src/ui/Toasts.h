@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
+#include <QRectF>
 
 // One short message that floats over the game and takes no touches.
 struct Toast {
@@ -25,6 +26,8 @@ class Toasts : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool paused READ Paused NOTIFY pausedChanged)
     Q_PROPERTY(bool overPopup READ OverPopup NOTIFY overPopupChanged)
+    // A part of the screen with words of its own, which toasts keep clear of. Empty for none.
+    Q_PROPERTY(QRectF reserved MEMBER reserved_ NOTIFY reservedChanged)
 
 public:
     static Toasts* Instance();
@@ -48,11 +51,13 @@ Q_SIGNALS:
     void cleared();
     void pausedChanged();
     void overPopupChanged();
+    void reservedChanged();
 
 private:
     // Private, or QML would make a second one instead of calling `create`.
     Toasts();
 
     bool paused_ = false;
+    QRectF reserved_;
     QList<Toast> heldBack_;
 };

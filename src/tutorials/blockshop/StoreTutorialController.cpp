@@ -17,6 +17,12 @@ constexpr quint64 kSpareCoins = 100;
 
 } // namespace
 
+void StoreTutorialController::Start() {
+    PopupWalkthrough::Start();
+    for (const Button* button : Scene::FindAll<Button>(popup))
+        Log::Info("{0}", button->objectName());
+}
+
 void StoreTutorialController::OnPopupShown() {
     if (StoreTutorialInProgress.Value())
         StartRoutine(PurchaseBlock());

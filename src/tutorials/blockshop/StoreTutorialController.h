@@ -10,6 +10,7 @@ class StoreTutorialController : public PopupWalkthrough {
     Q_PROPERTY(StartStoreTutorial* startStoreTutorial MEMBER startStoreTutorial)
 
 protected:
+    void Start() override;
     void OnPopupShown() override;
 
 private:

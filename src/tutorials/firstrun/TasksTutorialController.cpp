@@ -21,6 +21,11 @@ TaskListPanel& List() {
     return *TaskListPanel::Instance();
 }
 
+// Both stay lit, so that the bubble covers neither reward.
+Mark CraftRows() {
+    return Mark(List().RowAt(kCraftTab, 0)->Object()).With(List().RowAt(kCraftTab, 1)->Object());
+}
+
 } // namespace
 
 void TasksTutorialController::OnPopupShown() {
@@ -58,7 +63,7 @@ void TasksTutorialController::RunMonsterRewardStep() {
         button->SetInteractable(true);
         button->onClick.Add(this, [this, place, button] { LogReward(place, button); });
     }
-    const Mark rows = Mark(List().RowAt(kCraftTab, 0)->Object()).With(List().RowAt(kCraftTab, 1)->Object());
+    const Mark rows = CraftRows();
     Show({.text = "Tutorial.TakeCraftRewards", .target = rows, .windows = {rows}});
     rounds_ = StartRoutine(ShowTasks(kFirstLook));
     Meanwhile(QuestController::OnRewardTaken, [this] { UpdateCounter(); });
@@ -70,7 +75,7 @@ Routine TasksTutorialController::ShowTasks(double delay) {
     for (int place = 0;; place = (place + 1) % kCraftRewards) {
         const TaskItem* row = List().RowAt(kCraftTab, place);
         if (row && row->rewardButton->isVisible()) {
-            Show({"Tutorial.TakeCraftRewards", Gesture::Tap, row->rewardButton, {}, {row->Object()}});
+            Show({"Tutorial.TakeCraftRewards", Gesture::Tap, row->rewardButton, {}, {CraftRows()}});
             co_await Seconds(kTurn);
         } else {
             co_await NextFrame();

@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Tutorials
 
@@ -12,7 +13,10 @@ Item {
     readonly property bool arrow: gesture === "Arrow"
     // Along the top of the screen an arrow comes from below.
     readonly property bool arrowBelow: spotlight.target.top < 400
-    // How far down the screen it goes.
+    // Along the bottom the hand comes from above.
+    readonly property bool handAbove: spotlight.from.y > Display.height - hand.size
+    // How far up and down the screen it goes.
+    readonly property real rise: spotlight.from.y - (handAbove ? hand.size : 0)
     readonly property real reach: arrow ? spotlight.target.bottom + (arrowBelow ? arrowAnimation.size : 0)
                                         : Math.max(spotlight.from.y, drags ? spotlight.to.y : 0) + hand.size
     // From 0, lifted, to 1, on the glass; and how much of a drag is done.
@@ -39,7 +43,10 @@ Item {
     // Its tip is on the origin. Beside the right edge it comes from the left.
     Item {
         visible: !finger.arrow
-        transform: Scale { xScale: Math.max(finger.spotlight.from.x, finger.spotlight.to.x) > 900 ? -1 : 1 }
+        transform: Scale {
+            xScale: Math.max(finger.spotlight.from.x, finger.spotlight.to.x) > 900 ? -1 : 1
+            yScale: finger.handAbove ? -1 : 1
+        }
 
         Picture {
             id: hand

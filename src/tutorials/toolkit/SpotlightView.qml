@@ -11,6 +11,7 @@ Item {
 
     required property Spotlight spotlight
     readonly property alias tutorialButton: message.button
+    readonly property bool speaking: message.visible
 
     objectName: "Spotlight"
     width: Display.width
@@ -49,9 +50,9 @@ Item {
         id: message
 
         readonly property rect busy: view.spotlight.busy
-        // The finger hangs below what it points at.
+        // The finger sticks out past what it points at.
         readonly property real below: Math.max(busy.bottom, finger.reach) + Style.margin
-        readonly property real above: busy.top - height - Style.margin
+        readonly property real above: Math.min(busy.top, finger.rise) - height - Style.margin
         readonly property bool goesAbove: busy.top > view.height - below
 
         anchors.horizontalCenter: parent.horizontalCenter
@@ -59,6 +60,12 @@ Item {
                              : Math.max(Style.gapSmall, Math.min(goesAbove ? above : below, view.height - height))
         text: view.spotlight.messageText
         next: view.spotlight.next
+    }
+
+    Binding {
+        target: Toasts
+        property: "reserved"
+        value: message.visible ? Qt.rect(message.x, message.y, message.width, message.height) : Qt.rect(0, 0, 0, 0)
     }
 
     PointingFinger { id: finger; spotlight: view.spotlight }

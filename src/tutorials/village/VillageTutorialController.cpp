@@ -174,7 +174,12 @@ void VillageTutorialController::OpenWatchTower() {
     Button* door = Named(kWatchTower);
     door->SetInteractable(true);
     // An empty plot fills only the middle of its square.
-    Show({"Village.TutorialWatchtower", Gesture::Arrow, Mark(door, -door->height() / 2)});
+    const Mark plot(door, -door->height() / 2);
+    Show({.text = "Village.TutorialWatchtower",
+          .gesture = Gesture::Arrow,
+          .target = plot,
+          .windows = {door},
+          .dims = false});
     Await(door->onClick, &VillageTutorialController::BuildWatchTower);
 }
 
