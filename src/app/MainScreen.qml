@@ -123,7 +123,7 @@ Item {
             ExperienceBar { id: experienceBar; experience: screen.game.experience }
         }
 
-        // Things to do, each a button of 140: tasks, contracts, boosts.
+        // Things to do, each a button 140 high: tasks, contracts, boosts.
         MirrorRow {
             id: errands
 
@@ -131,6 +131,7 @@ Item {
             x: Loc.rightToLeft ? parent.width - width - Style.gap : Style.gap
             anchors { top: progress.bottom; topMargin: Style.gapSmall + screen.tallness * Style.gap }
             height: 140
+            spacing: Style.gapSmall
 
             IconButton {
                 objectName: "TasksButton"
@@ -158,10 +159,10 @@ Item {
             SaleBadge { sales: store.sales; onClicked: store.openSale() }
         }
 
-        // The gap between the two, which developer builds fill with a button.
+        // The end of the experience bar, where developer builds put a button.
         Item {
-            anchors.verticalCenter: errands.verticalCenter
-            x: parent.width / 2
+            anchors.verticalCenter: progress.verticalCenter
+            x: Loc.rightToLeft ? 70 : parent.width - 70
 
             DeveloperSlot {}
         }
@@ -215,7 +216,7 @@ Item {
                 icon: "icons/shop"
                 text: Loc.Text("StorePopup.Button")
                 alert: store.blockShop.shop.alertIcon
-                size: 190
+                size: 170
                 anchors { right: parent.right; bottom: chestButton.bottom; rightMargin: Style.margin }
                 onClicked: store.blockShop.Show()
             }
@@ -224,8 +225,8 @@ Item {
                 bow: life.bow
                 anchors { horizontalCenter: shopPlace.horizontalCenter; bottom: shopPlace.top }
                 anchors.bottomMargin: Style.gapSmall
-                width: 170
-                height: 170
+                width: 160
+                height: 160
             }
         }
 
@@ -283,7 +284,7 @@ Item {
 
             objectName: "Field"
             anchors { top: errands.bottom; bottom: thumbZone.top; horizontalCenter: parent.horizontalCenter }
-            anchors { topMargin: Style.gap; bottomMargin: Style.gap }
+            anchors { topMargin: 32; bottomMargin: 32 }
             width: 960
         }
     }

@@ -1,8 +1,8 @@
 import QtQuick
 import Delvewick.Ui
 
-// The game's button. Its colour says what it does: amber for the main action, emerald to buy or take, coral for
-// danger, sky for the rest.
+// The game's button. Its colour says what it does: amber for the main action or a video, emerald to buy or take,
+// coral for danger, sky for the rest.
 SinkingButton {
     id: button
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Delvewick.Ui
 
-// A square button that is all picture, with an optional caption along its lower edge.
+// A button that is all picture, `size` high. A caption widens it to make room; on a round one it is a short badge.
 SinkingButton {
     id: button
 
@@ -15,36 +15,42 @@ SinkingButton {
     property bool alert: false
     property bool mirrored: false
     property bool greyed: !interactable || locked
+    readonly property bool captioned: text !== "" && !round
+    readonly property real captionRoom: captioned ? 40 : 0
 
-    implicitWidth: size
+    implicitWidth: captioned ? Math.round(1.2 * size) : size
     implicitHeight: size
 
     Panel {
+        id: face
+
         anchors.fill: parent
         visible: !button.bare
         color: button.greyed ? Style.stone : button.color
         outlineColor: Style.outline
         outline: Style.stroke
-        radius: button.height * (button.round ? 0.5 : 0.27)
+        radius: button.height * (button.round ? 0.5 : button.captioned ? 0.2 : 0.27)
         lip: button.down ? 5 : 12
         glossy: true
     }
 
     Picture {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: button.bare ? 0 : button.text !== "" ? -14 : -5
-        size: Math.min(button.width, button.height) * (button.bare ? 1 : button.round ? 0.58 : 0.7)
+        anchors.verticalCenterOffset: button.bare ? 0 : button.text !== "" ? -22 : -5
+        size: Math.min(button.width, button.height - button.captionRoom)
+              * (button.bare ? 1 : button.round ? 0.58 : button.captioned ? 0.82 : 0.7)
         sprite: button.icon
         greyed: button.greyed
         mirrored: button.mirrored
     }
 
     Label {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        maximumWidth: button.width + Style.gapSmall
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+        maximumWidth: button.width - 2 * Style.gapSmall
         text: button.text
         size: Style.textSmall
-        outlined: true
+        outlined: button.round
+        color: outlined ? Style.white : Qt.colorEqual(face.color, Style.panel) ? Style.ink : Style.slate
     }
 
     Picture {

@@ -17,7 +17,6 @@ PopupFrame {
 
     GameButton {
         objectName: "WatchButton"
-        color: Style.emerald
         video: true
         text: Loc.Text("SkinEvent.Get")
         onClicked: popup.offer.OnShowRewardClick()

@@ -79,7 +79,7 @@ Item {
         outlined: true
     }
 
-    CoinPop { id: coin; x: block.width / 2; y: block.height * 0.3 }
+    CoinPop { id: coin; x: block.width / 2; y: 90 }
 
     MouseArea {
         anchors.fill: parent

@@ -2,14 +2,14 @@ import QtQuick
 import Delvewick.Ui
 import Delvewick.Field
 
-// The sliding bar along the bottom of the quarry. Its children are its buttons, left to right, each `buttonSize` wide.
+// The sliding bar along the bottom of the quarry. Its children are its buttons, left to right, each `buttonSize` high.
 Item {
     id: bar
 
     default property alias buttons: strip.data
     readonly property alias scroller: scroller
     readonly property real buttonSize: 164
-    readonly property real pitch: 194
+    readonly property real pitch: 208
 
     objectName: "ButtonBar"
 
@@ -18,7 +18,7 @@ Item {
 
         Plate {
             anchors { fill: parent; margins: -outline; topMargin: 0; bottomMargin: -radius }
-            color: Style.shade
+            color: Style.slate
             outlineColor: Style.outline
             outline: Style.stroke
             radius: Style.radius

@@ -5,16 +5,23 @@ import Delvewick.Ui
 Item {
     id: cell
 
-    readonly property real rim: 8
+    readonly property real rim: 18
 
+    // It lies beneath all the cells, and is no rounder than it is wide, so that the board's edge runs straight.
     Plate {
-        anchors { fill: parent; margins: -cell.rim }
+        parent: cell.parent
+        x: cell.x - cell.rim
+        y: cell.y - cell.rim
+        z: -1
+        width: cell.width + 2 * cell.rim
+        height: cell.height + 2 * cell.rim
+        visible: cell.visible
         color: Style.dark ? Style.slate : Style.plum
-        radius: 3.4 * cell.rim
+        radius: cell.rim
     }
 
     Picture {
-        anchors { fill: parent; margins: cell.rim - 2 }
+        anchors { fill: parent; margins: 2 }
         sprite: Style.dark ? "field/tile_dark" : "field/tile_light"
     }
 }

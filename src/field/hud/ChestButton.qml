@@ -10,7 +10,7 @@ IconButton {
     required property BlockDrops drops
 
     objectName: "ChestButton"
-    size: 190
+    size: 170
     icon: "icons/chest"
     text: Loc.Text("Field.Chest")
     color: drops.isHighlighted ? Style.gold : Style.panel

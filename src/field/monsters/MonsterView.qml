@@ -51,7 +51,7 @@ Item {
         Item {
             id: body
 
-            anchors { fill: parent; topMargin: Style.gap }
+            anchors { fill: parent; topMargin: Style.margin }
             transformOrigin: Item.Bottom
             transform: Scale {
                 id: squash
@@ -72,7 +72,7 @@ Item {
 
         ProgressBar {
             objectName: "MonsterHp"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -Style.gap }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -4 }
             width: 440
             height: 58
             mirrored: false
@@ -122,7 +122,7 @@ Item {
     Item {
         anchors.fill: parent
 
-        UITextObjectPool { id: hitPool; amountToPool: 10; objectToPool: FloatingText { rise: 280; duration: 1000 } }
+        UITextObjectPool { id: hitPool; amountToPool: 10; objectToPool: FloatingText { rise: 90; duration: 1000 } }
     }
 
     ParallelAnimation {

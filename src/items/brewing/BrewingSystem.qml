@@ -138,7 +138,6 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom }
             width: 490
             video: stand.working && !stand.improved
-            color: video ? Style.emerald : Style.amber
             icon: "icons/potion"
             text: Loc.Text(video ? "OvenPopup.SpedUpButton" : "BrewingPopup.Brew").toUpperCase()
             interactable: video || (stand.matched && !stand.working)

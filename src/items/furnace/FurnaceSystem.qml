@@ -95,7 +95,6 @@ Item {
                 objectName: "SpeedUpButton"
                 width: 460
                 visible: !furnace.improved
-                color: Style.emerald
                 video: true
                 text: Loc.Text("OvenPopup.SpedUpButton")
                 interactable: furnace.working

@@ -13,7 +13,6 @@ PopupFrame {
     title: Loc.Text("Recipes.Title")
     accent: Style.sky
     tall: true
-    panelWidth: 900
     stretch: list
 
     RecipesController {}

@@ -20,7 +20,7 @@ Item {
 
     signal clicked
 
-    implicitWidth: button.size
+    implicitWidth: button.width
     implicitHeight: button.size
 
     IconButton {

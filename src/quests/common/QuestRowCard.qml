@@ -11,6 +11,8 @@ Panel {
     required property QuestRow questRow
     // Shown on the reward button above the amount.
     property string rewardCaption
+    // What a row that is still locked says about the way to it.
+    property string teaser
     readonly property var look: questRow.look
     readonly property alias rewardButton: rewardButton
     readonly property alias hintButton: hintButton
@@ -19,7 +21,7 @@ Panel {
     readonly property color panelBackgroundFinished: Qt.tint(Style.card, Qt.alpha(Style.emerald, 0.22))
     readonly property color finishedInk: Style.dark ? Style.goodInk : Qt.rgba(0.152, 0.36, 0.145, 1)
 
-    height: Math.max(176, content.height + 2 * Style.gap + (sunken ? 0 : lip))
+    height: Math.max(look.revealed ? 176 : 0, content.height + (sunken ? 2 * Style.gapSmall : 2 * Style.gap + lip))
     sunken: !look.revealed
     color: look.finished ? panelBackgroundFinished : look.revealed ? Style.card : Style.well
 
@@ -34,15 +36,14 @@ Panel {
 
             Panel {
                 objectName: "IconPanel"
-                width: 136
-                height: 136
+                width: card.look.revealed ? 136 : 96
+                height: width
                 sunken: true
 
                 Picture {
                     anchors.centerIn: parent
                     sprite: card.look.revealed ? card.look.icon : "icons/lock"
-                    size: card.look.revealed ? 112 : 76
-                    greyed: !card.look.revealed
+                    size: card.look.revealed ? 112 : 68
                 }
                 Picture { x: 88; y: 88; visible: card.look.finished; sprite: "icons/check"; size: 60 }
             }
@@ -56,7 +57,8 @@ Panel {
                     objectName: "Header"
                     width: texts.width
                     align: Label.Start
-                    text: card.look.revealed ? card.look.header : Loc.Text("Quest.Hidden")
+                    text: card.look.revealed ? card.look.header : card.teaser
+                    size: card.look.revealed ? Style.textBody : Style.textSmall
                     color: card.look.revealed ? Style.ink : Style.softInk
                 }
                 Line {

@@ -128,7 +128,6 @@ Panel {
                 GameButton {
                     objectName: "SkipButton"
                     width: 460
-                    color: Style.sky
                     video: true
                     text: Loc.Text("Contract.Skip")
                     onClicked: view.OnSkipWaitingClick()

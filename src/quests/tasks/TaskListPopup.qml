@@ -46,6 +46,7 @@ PopupFrame {
             frame: popup
             rows: popup.list.RowsOf(0)
             closeName: "CraftCloseButton"
+            teaser: Loc.Text("Quest.HiddenCraft")
         }
         TaskPage {
             id: progressPage
@@ -54,6 +55,7 @@ PopupFrame {
             frame: popup
             rows: popup.list.RowsOf(1)
             closeName: "ProgressCloseButton"
+            teaser: Loc.Text("Quest.HiddenProgress")
         }
         TaskPage {
             id: monstersPage
@@ -62,6 +64,7 @@ PopupFrame {
             frame: popup
             rows: popup.list.RowsOf(2)
             closeName: "MonstersCloseButton"
+            teaser: Loc.Text("Quest.HiddenMonsters")
         }
         TaskPage {
             id: villagePage
@@ -70,6 +73,7 @@ PopupFrame {
             frame: popup
             rows: popup.list.RowsOf(3)
             closeName: "VillageCloseButton"
+            teaser: Loc.Text("Quest.HiddenVillage")
         }
         TaskPage {
             id: storyPage
@@ -78,7 +82,8 @@ PopupFrame {
             frame: popup
             rows: popup.story.content
             closeName: "StoryCloseButton"
-            delegate: StoryRow { width: storyPage.rowWidth }
+            teaser: Loc.Text("Quest.HiddenStory")
+            delegate: StoryRow { width: storyPage.rowWidth; teaser: storyPage.teaser }
         }
     }
 

@@ -10,6 +10,8 @@ ScrollList {
     required property PopupFrame frame
     required property QuestRows rows
     required property string closeName
+    // The text of its locked rows.
+    required property string teaser
     readonly property alias closeButton: close
 
     anchors.fill: parent
@@ -17,7 +19,7 @@ ScrollList {
     model: visible ? rows : null
     cacheBuffer: 0
     displayMarginEnd: (dealer.share - 1) * height
-    delegate: TaskRow { width: page.rowWidth }
+    delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
     Dealer { id: dealer }
 

@@ -59,7 +59,6 @@ PopupFrame {
             GameButton {
                 objectName: "GiftButton"
                 width: 370
-                color: Style.emerald
                 interactable: shop.giftUnlocked
                 video: shop.giftUnlocked
                 icon: "icons/lock"

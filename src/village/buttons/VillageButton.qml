@@ -9,7 +9,7 @@ Item {
     property alias size: button.size
 
     objectName: "VillageButton"
-    width: size
+    width: button.width
     height: size
 
     ShowVillage { id: entry }

@@ -14,6 +14,17 @@ Panel {
     // Most buildings leave the top of their picture empty, so the colour rises slowly at first.
     readonly property real risen: progress > 0 ? 0.1 + 0.9 * progress * progress : 0
 
+    component Cloud: Plate {
+        id: cloud
+
+        width: 180
+        height: 56
+        radius: height / 2
+        color: Style.dark ? Style.stone : Style.white
+
+        Plate { x: 36; y: -36; width: 84; height: 84; radius: height / 2; color: cloud.color }
+    }
+
     // A piece of this sprite has landed.
     function land(material: string) {
         Sound.Play("land", 1, 0.9 + 0.5 * progress);
@@ -26,6 +37,9 @@ Panel {
     implicitHeight: 520
     sunken: true
     color: Qt.tint(Style.sky, Qt.alpha(Style.panel, 0.45))
+
+    Cloud { x: 50; y: 170 }
+    Cloud { x: scene.width - 220; y: 80; scale: 0.8 }
 
     Plate {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: scene.outline }

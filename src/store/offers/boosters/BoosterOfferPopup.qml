@@ -15,7 +15,6 @@ ProductSheet {
     GameButton {
         objectName: "RewardButton"
         width: 520
-        color: Style.emerald
         video: true
         interactable: offer.armed
         text: offer.rewardButtonText

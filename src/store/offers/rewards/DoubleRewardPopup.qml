@@ -22,7 +22,6 @@ PopupFrame {
     GameButton {
         objectName: "RewardButton"
         width: 520
-        color: Style.emerald
         video: true
         text: Loc.Text("Offers.Double")
         onClicked: offer.OnDoubleRewardClick()

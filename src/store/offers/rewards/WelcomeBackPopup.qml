@@ -11,7 +11,6 @@ WelcomeBackSheet {
     GameButton {
         objectName: "DoubleButton"
         width: 520
-        color: Style.emerald
         video: true
         text: Loc.Text("Offers.Double")
         onClicked: popup.offer.OnDoubleClick()

@@ -12,7 +12,6 @@ WelcomeBackSheet {
         objectName: "DoubleButton"
         width: 520
         visible: waiting.adsReady
-        color: Style.emerald
         video: true
         text: Loc.Text("Offers.Double")
         onClicked: waiting.OnDoubleClick()
