@@ -7,7 +7,7 @@ SinkingButton {
 
     property string icon
     property string text
-    property color color: Style.panel
+    property color color: Style.button
     property real size: Style.touch
     property bool round: false
     property bool bare: false
@@ -26,12 +26,12 @@ SinkingButton {
 
         anchors.fill: parent
         visible: !button.bare
-        color: button.greyed ? Style.stone : button.color
+        color: !button.greyed ? button.color : Style.dark ? Style.well : Style.stone
         outlineColor: Style.outline
         outline: Style.stroke
         radius: button.height * (button.round ? 0.5 : button.captioned ? 0.2 : 0.27)
         lip: button.down ? 5 : 12
-        glossy: true
+        glossy: !(button.greyed && Style.dark)
     }
 
     Picture {
@@ -50,7 +50,7 @@ SinkingButton {
         text: button.text
         size: Style.textSmall
         outlined: button.round
-        color: outlined ? Style.white : Qt.colorEqual(face.color, Style.panel) ? Style.ink : Style.slate
+        color: outlined ? Style.white : face.color.hslLightness < 0.5 ? Style.parchment : Style.plum
     }
 
     Picture {

@@ -33,7 +33,7 @@ Popup {
         Rectangle {
             anchors.fill: parent
             visible: popup.overlay
-            color: Style.dimmer
+            color: popup.tall ? Style.curtain : Style.dimmer
             opacity: sheet.opacity
         },
         Panel {

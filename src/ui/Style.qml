@@ -17,12 +17,15 @@ QtObject {
     readonly property color stone: "#A59EB2"
     readonly property color white: "#FFFDF7"
 
-    // Surfaces: a popup's sheet, a card raised on it, a well sunk into it, and a plate laid over art.
+    // Surfaces: a popup's sheet, a card raised on it, a well sunk into it, an icon button, and a plate laid over art.
+    // A popup dims what is behind it, and one that fills the screen all but hides it.
     readonly property color panel: dark ? "#373D5E" : parchment
     readonly property color card: dark ? "#4A5179" : "#FFF8E7"
     readonly property color well: dark ? "#272C46" : "#E4CCA0"
+    readonly property color button: dark ? card : panel
     readonly property color shade: "#D91E2235"
     readonly property color dimmer: "#B8141222"
+    readonly property color curtain: "#F2141222"
     readonly property color outline: dark ? "#1B1528" : plum
     readonly property color softOutline: dark ? "#1E2235" : "#C2A377"
 

@@ -31,7 +31,7 @@ SinkingButton {
         Plate {
             width: 164
             height: 164
-            radius: height / 2
+            radius: Style.radius
             color: Style.parchment
 
             Picture { anchors.fill: parent; sprite: skin.image }

@@ -12,7 +12,7 @@ IconButton {
     objectName: "BoostButton"
     size: 140
     icon: "icons/flame"
-    color: controller.anyActive ? Style.gold : Style.panel
+    color: controller.anyActive ? Style.gold : Style.button
     text: Loc.Text("BoostPopup.Title")
     onClicked: Popups.Show("BoostPopup")
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Delvewick.Engine
 import Delvewick.Ui
 
 // One thing that the refill window sells: upright as a card, or lying as a row. Its child is the button.
@@ -17,7 +18,7 @@ Panel {
 
         anchors { fill: parent; margins: Style.gap; bottomMargin: Style.gap + choice.lip }
         horizontal: !choice.upright
-        mirrored: horizontal && caption.rightToLeft
+        mirrored: !choice.upright && Loc.rightToLeft
         stretch: caption
 
         Picture { size: choice.upright ? 240 : 170; sprite: choice.sprite }

@@ -19,7 +19,7 @@ PopupFrame {
     Stack {
         objectName: offer.altView ? "AltView" : "DefaultView"
         horizontal: !offer.altView
-        mirrored: horizontal && Loc.rightToLeft
+        mirrored: !offer.altView && Loc.rightToLeft
 
         EnergyChoice {
             width: popup.choiceWidth

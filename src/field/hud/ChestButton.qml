@@ -13,7 +13,7 @@ IconButton {
     size: 170
     icon: "icons/chest"
     text: Loc.Text("Field.Chest")
-    color: drops.isHighlighted ? Style.gold : Style.panel
+    color: drops.isHighlighted ? Style.gold : Style.button
     // A walkthrough may forbid opening it while asking for a block to be dropped in.
     greyed: false
 

@@ -122,7 +122,7 @@ Item {
     Item {
         anchors.fill: parent
 
-        UITextObjectPool { id: hitPool; amountToPool: 10; objectToPool: FloatingText { rise: 90; duration: 1000 } }
+        UITextObjectPool { id: hitPool; amountToPool: 10; objectToPool: FloatingText { rise: 130; duration: 1000 } }
     }
 
     ParallelAnimation {
