@@ -74,9 +74,11 @@ Item {
         }
 
         Picture {
-            y: -0.45 * (height - screen.height)
+            // A tall screen sees it a little larger, which keeps the rock out of the village's streets.
+            y: -0.45 * (2520 - screen.height)
             width: parent.width
-            height: 2520
+            height: 2520 + 220 * Math.max(0, screen.tallness)
+            fit: Picture.Cover
             sprite: Style.dark ? "backdrops/quarry_night" : "backdrops/quarry_day"
         }
 
