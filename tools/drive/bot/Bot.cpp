@@ -134,7 +134,7 @@ bool Bot::DoubleMonsterReward() {
     if (!doubled)
         return false;
     hands_.Wait(1);
-    return hands_.TryPress(kWindow, "DoubleButton");
+    return hands_.TryPress(kWindow, "DoubleButton") && hands_.PutAwayOne();
 }
 
 bool Bot::RunErrand() {

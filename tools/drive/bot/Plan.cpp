@@ -130,10 +130,10 @@ bool Plan::Need(const ItemSO* item, int amount, bool mayBeWorn) {
             continue;
         }
         ++promised_[item];
-        if (item->IsBlock()) {
-            blocks_.append(item);
-        } else {
+        if (!item->IsBlock()) {
             drops_.insert(item);
+        } else if (item->level <= highestBlock_) {
+            blocks_.append(item);
         }
     }
     promised_[item] -= lacking;
