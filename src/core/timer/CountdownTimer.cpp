@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kReduction = 5 * 60 * 60;
+// A clock set far back makes a wait of any length.
+constexpr float kLongestShown = 1000 * 60 * 60 - 1;
 
 // A stored moment is its ticks in UTC under a top bit that marks it as read from the local clock.
 constexpr quint64 kLocalMark = 1ULL << 63;
@@ -98,7 +100,7 @@ void CountdownTimer::RestoreTimer() {
 
 void CountdownTimer::DisplayTime(float timeToDisplay) {
     // The label shows the seconds begun.
-    const int seconds = static_cast<int>(timeToDisplay + 1);
+    const int seconds = static_cast<int>(std::min(timeToDisplay + 1, kLongestShown));
     Publish(timeText_, QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
     Q_EMIT ticked();
 }
