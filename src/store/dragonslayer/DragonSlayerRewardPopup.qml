@@ -17,6 +17,7 @@ PopupFrame {
     Label { width: popup.contentWidth; wrap: true; text: Loc.Text("Dragonslayer.Reward") }
     GameButton {
         objectName: "RewardButton"
+        color: Style.emerald
         width: 460
         interactable: reward.armed
         text: Loc.Text("MysteryChest.GrabItem")

@@ -19,6 +19,7 @@ ProductSheet {
     Label { text: Loc.Text("PremiumStore.Purchased"); size: Style.textLarge; color: Style.goodInk }
     GameButton {
         objectName: "GetButton"
+        color: Style.emerald
         width: 460
         text: Loc.Text("MysteryChest.GrabItem")
         onClicked: purchased.OnGetClick()
