@@ -9,6 +9,22 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 
+namespace {
+
+const QHash<QString, QUrl>& TemplateUrls() {
+    static const QHash<QString, QUrl> kUrls = [] {
+        QHash<QString, QUrl> urls;
+        for (QDirIterator files(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QFileInfo file = files.nextFileInfo();
+            urls.insert(file.completeBaseName(), QUrl("qrc" + file.filePath()));
+        }
+        return urls;
+    }();
+    return kUrls;
+}
+
+} // namespace
+
 Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
     : qml_(qml), sceneLayer_(new QQuickItem(this)), popupLayer_(new QQuickItem(this)),
       lastingLayer_(new QQuickItem(this)) {
@@ -43,15 +59,7 @@ void Stage::FitWindow() {
 }
 
 QUrl Stage::TemplateUrl(const QString& name) {
-    static const QHash<QString, QUrl> kUrls = [] {
-        QHash<QString, QUrl> urls;
-        for (QDirIterator files(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            const QFileInfo file = files.nextFileInfo();
-            urls.insert(file.completeBaseName(), QUrl("qrc" + file.filePath()));
-        }
-        return urls;
-    }();
-    return kUrls.value(name);
+    return TemplateUrls().value(name);
 }
 
 QQmlComponent* Stage::Template(const QString& name) {
@@ -80,6 +88,12 @@ void Stage::LoadSceneInBackground(const QString& name) {
     // A second thread would finish on a different frame each time, and a headless run has to repeat exactly.
     const auto mode = Run::Options().headless ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous;
     templates_[name] = new QQmlComponent(&qml_, TemplateUrl(name), mode, this);
+
+    // Qt keeps a file compiled while a component holds it, so no popup has to be compiled when it is first opened.
+    for (const auto& [popup, url] : TemplateUrls().asKeyValueRange()) {
+        if (popup.endsWith("Popup") || popup.endsWith("Window"))
+            new QQmlComponent(&qml_, url, mode, this);
+    }
 }
 
 float Stage::LoadProgress() const {
