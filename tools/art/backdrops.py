@@ -150,33 +150,7 @@ def loader():
     return picture + after_dark(hill) + lights + mouth + after_dark(_village(1730))
 
 
-def mine():
-    """A propped gallery that runs away into the dark, with crystals in its walls."""
-    picture = flat(SCREEN, "#4E3D66")
-    for depth in range(1, 5):
-        tunnel = rect(depth * 70 - 30, 330 + depth * 110, 1140 - depth * 140, 1900 - depth * 190, 380 - depth * 30)
-        picture += flat(tunnel, mix("#4E3D66", SLATE, depth / 4))
-    for i, x in enumerate(range(20, WIDTH, 130)):
-        picture += solid(poly([(x - 80, -40), (x + 80, -40), (x + 4, 250 + i * 67 % 150)], 26), "#66527E", 6, 22)
-    picture += solid(ellipse(540, 2420, 900, 480), "#5C4668", 6, 30)
-    picture += "".join(line([(440 - i * 26, y), (640 + i * 26, y)], BARK, 16 + i * 3, 6)
-                       for i, y in enumerate((1975, 2040, 2120, 2215, 2330, 2460)))
-    picture += line("M476 1950L350 2540M604 1950L730 2540", "#8F94B4", 14, 6)
-    timber = mix(WOOD, COAL, 0.3)
-    picture += line("M50 640L220 450M1030 640L860 450", dark(timber), 34, 6)
-    picture += "".join(solid(box(x, 2080, 60, 1640, 12), timber, 6, 14) for x in (40, 1040))
-    picture += solid(rect(-20, 400, 1120, 64, 14), timber, 6, 14)
-    for x in (190, 890):
-        picture += glow(x, 590, 330, AMBER, 0.3) + large(post(0, 0, 46, 1, COAL) + lantern(0, 12, 1.4), x, 560, 2)
-    gems = ((150, 376, 1.6, SKY), (920, 376, 1.9, PINK), (830, 380, 1.2, EMERALD), (110, 2130, 3.2, VIOLET),
-            (230, 2180, 2, SKY), (1000, 2300, 2.8, EMERALD))
-    picture += "".join(large(crystal(0, 0, 1, colour) + rock(-6, 14, 0.8, "#66527E"), x, y, size)
-                       for x, y, size, colour in gems)
-    return picture + large(cart(0, 0, GOLD), 900, 2120, 3) + large(toadstool(0, 0, 1, TEAL), 130, 2380)
-
-
 def draw():
-    scenes = {"quarry_day": _quarry(night=False), "quarry_night": _quarry(night=True), "loader": loader(),
-              "mine": mine()}
+    scenes = {"quarry_day": _quarry(night=False), "quarry_night": _quarry(night=True), "loader": loader()}
     for name, picture in scenes.items():
         save(f"backdrops/{name}", picture, WIDTH, HEIGHT)

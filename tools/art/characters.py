@@ -1,4 +1,4 @@
-"""The village folk: Nan Tallow the lamplighter, who guides the player, the merchant and the wanderer."""
+"""The village folk: Nan Tallow the lamplighter, who guides the player, and the merchant."""
 
 from figure import *
 from skins import feather, gem
@@ -27,21 +27,8 @@ def merchant():
                   RUBY, BROWN, part(rect(84, 164, 88, 26, 13), CREAM), purse, gem(206, 208, 20, EMERALD))
 
 
-def wanderer():
-    pack = part(rect(62, 150, 132, 104, 22), BARK) + part(rect(40, 144, 176, 34, 17), CORAL)
-    hat = (part("M78 92Q92 24 150 16Q176 16 188 38Q164 34 162 48Q172 70 178 92Z", STEEL)
-           + line("M84 82Q128 90 174 82", AMBER, 10, 2)
-           + part("M28 108Q60 84 128 90Q196 84 228 108Q128 116 28 108Z", STEEL))
-    staff = line("M0 72V-92", WOOD, 7, 3) + trim(star(0, -100, 19, 10, 5, 3), GOLD)
-    patch = trim(turn(rect(138, 250, 22, 22, 3), 12, (149, 261)), AMBER)
-    return Figure(face(TAN) + group(fringe(CREAM), y=6) + hat, pack + legs(COAL) + torso(PINE, ROBE) + patch + belt(),
-                  PINE, TAN,
-                  kerchief(AMBER), holds_right=in_hand(staff, lean=12))
-
-
 def draw():
     guide = nan_tallow()
     raised_arm = arm((170, 224), (214, 160), SHAWL, FAIR, lantern(216, 166, 1.05))
     save("characters/guide", group(guide.bust(), -22) + raised_arm, WIDTH)
     save("characters/merchant", merchant().full(), WIDTH, HEIGHT)
-    save("characters/wanderer", wanderer().full(), WIDTH, HEIGHT)

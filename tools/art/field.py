@@ -64,13 +64,6 @@ def tap_rock(damage):
     return picture + (sparkle(65, 68, (damage - 5) * 5) if damage > 6 else "")
 
 
-def rays():
-    """Each ray is several wedges of different lengths, so that it fades outwards."""
-    wedges = (flat([(256, 256), polar(256, 256, reach, angle - 8), polar(256, 256, reach, angle + 8)], "#FFE9A8",
-                   opacity=0.045) for angle in range(0, 360, 30) for reach in range(96, 257, 10))
-    return "".join(wedges) + glow(256, 256, 150, CREAM)
-
-
 def slash():
     return (flat("M118 8 C112 66 70 110 8 120 C52 92 92 58 118 8Z", SKY, 3)
             + flat("M116 14 C102 62 66 98 14 117 C52 92 92 58 116 14Z", WHITE)
@@ -133,4 +126,3 @@ def draw():
     save("field/spark", glow(64, 64, 52, GOLD, 0.7) + sparkle(64, 64, 60, light(GOLD)) + sparkle(64, 64, 40))
     save("field/star", solid(star(64, 68, 64, 32, 5, 10), GOLD, 5, 11) + dot(52, 54, 4.5, WHITE))
     save("field/glow", glow(64, 64, 64, "#FFF0BE", 1))
-    save("field/rays", rays(), 512)

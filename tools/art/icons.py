@@ -78,11 +78,6 @@ def sound_off(pen):
     pen.tube("M86 49 L114 79 M114 49 L86 79", CORAL, 9)
 
 
-def sun(pen):
-    pen.solid(star(64, 64, 62, 38, 10, 5), "#FF9A3B", 4)
-    pen.solid(disc(64, 64, 33), GOLD)
-
-
 def moon(pen):
     props.crescent(pen, "#FFE9A6")
     pen.glint(92, 38, 19, light(SKY))
@@ -113,12 +108,6 @@ def video(pen):
         for x in (18, 100):
             pen.fill(box(x, y, 10, 12, 3), INK)
     pen.solid(polygon("48 38 92 64 48 90", 7), CREAM, 3)
-
-
-def no_ads(pen):
-    pen.put(video, scale=0.72)
-    pen.tube(arc(64, 64, 51), CORAL, 9)
-    pen.tube("M30 29 L98 99", CORAL, 9)
 
 
 def sale(pen):
@@ -353,8 +342,8 @@ ICONS = {
     "settings": props.cog, "sound_on": sound_on, "sound_off": sound_off,
     "music_on": props.note, "music_off": partial(struck_out, drawing=props.note),
     "eye": eye, "eye_off": partial(struck_out, drawing=eye),
-    "sun": sun, "moon": moon, "restart": restart, "quit": leave, "link": link, "video": video,
-    "sale": sale, "no_ads": no_ads, "tasks": tasks, "contract": contract, "story": story,
+    "moon": moon, "restart": restart, "quit": leave, "link": link, "video": video,
+    "sale": sale, "tasks": tasks, "contract": contract, "story": story,
     "workbench": workbench, "furnace": furnace, "brewing": brewing, "enchanting": enchanting,
     "furnace_premium": partial(premium, drawing=partial(furnace, colour=VIOLET)),
     "brewing_premium": partial(premium, drawing=partial(brewing, colour=GOLD, brew=PINK)),
@@ -369,7 +358,7 @@ ICONS = {
 
 SLOTS = {
     "weapon": gear.sword, "pickaxe": gear.pickaxe, "helmet": gear.helmet, "armor": gear.cuirass,
-    "leggings": gear.greaves, "boots": gear.boots, "shield": gear.shield, "bow": gear.bow, "artefact": amulet,
+    "leggings": gear.greaves, "boots": gear.boots, "bow": gear.bow, "artefact": amulet,
     "fuel": props.flame, "ore": ore, "potion": props.round_flask, "ingredient": props.sack,
 }
 

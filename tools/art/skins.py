@@ -254,14 +254,16 @@ def ranger():
                   MOSS, TAN, mantle + dot(128, 188, 6, GOLD, 2.5), holds_right=in_hand(bow, lean=14))
 
 
-SKINS = (delver, knight, jeweller, drummer, captain, mason, duelist, mole, fox, monarch,
-         gardener, stoker, architect, courier, owl, piper, beekeeper, ranger)
+SKINS = (delver, knight, jeweller, drummer, captain, mason, duelist, mole, fox, monarch)
+# These also wave in the village, so they are saved limb by limb as well.
+VISITORS = (gardener, stoker, architect, courier, owl, piper, beekeeper, ranger)
 
 
 def draw():
-    for dress in SKINS:
+    for dress in SKINS + VISITORS:
         figure, folder = dress(), f"skins/{dress.__name__}"
-        for name, markup in {**figure.parts(), "full": figure.full()}.items():
+        limbs = figure.parts() if dress in VISITORS else {}
+        for name, markup in {**limbs, "full": figure.full()}.items():
             save(f"{folder}/{name}", markup, WIDTH, HEIGHT)
         save(f"{folder}/icon", figure.bust(), WIDTH)
         save(f"{folder}/locked", silhouette(figure.bust()), WIDTH)

@@ -62,11 +62,6 @@ def menu_click():
     return mix((0, 1, wood(587, 0.018)), (0.035, 0.45, wood(880, 0.014)))
 
 
-@effect(FAINT)
-def popup():
-    return mix((0, 0.25, whoosh(0.1, 500, 2200)), (0.04, 1, glide(330, 700, 0.13)))
-
-
 @effect(SOFT)
 def deny():
     return mix((0, 1, wood(330, 0.035)), (0.11, 1, wood(262, 0.045)))
