@@ -1,14 +1,16 @@
-#include "collections/CollectionsTest.h"
 #include "collections/album/CollectionItem.h"
 #include "collections/album/CollectionItemList.h"
 #include "collections/album/CollectionProgress.h"
 #include "collections/album/CollectionReward.h"
 #include "collections/album/CollectionsController.h"
+#include "core/progress/UserProgress.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/monsters/MonsterPreset.h"
 #include "field/monsters/MonstersController.h"
 #include "quests/story/StoryQuestController.h"
+#include "support/Analytics.h"
+#include "support/PlayingTest.h"
 #include "tutorials/WalkthroughFlags.h"
 
 #include <QRegularExpression>
@@ -17,7 +19,7 @@ using testing::ElementsAre;
 using enum CollectionsType;
 using enum CollectionStatus;
 
-class AlbumTest : public CollectionsTest {
+class AlbumTest : public PlayingTest {
 protected:
     static CollectionsController& Album() { return *CollectionsController::Instance(); }
     static CollectionStatus StatusOf(CollectionsType type, const QString& id) {
@@ -37,7 +39,7 @@ protected:
 
     void Collect(const QString& entry) {
         Press(entry);
-        player.Wait(kSettlingTime);
+        player.Wait(kSettlingSeconds);
     }
 
     bool ButtonHasDot() { return player.Object("CollectionButton")->property("alert").toBool(); }
@@ -53,12 +55,12 @@ TEST_F(AlbumTest, TheButtonUnlocksWhenTheFifthBlockHasBeenPresented) {
     EXPECT_FALSE(player.Sees("CollectionLockNotice"));
 
     ReachRung(4);
-    player.Wait(kSettlingTime);
+    player.Wait(kSettlingSeconds);
     Press("NewBlockButton");
     EXPECT_TRUE(ButtonHasDot());
     Press("CollectionButton");
     EXPECT_EQ(player.Text("CollectionProgress"), "5/90");
-    player.Wait(kSettlingTime);
+    player.Wait(kSettlingSeconds);
     EXPECT_FALSE(ButtonHasDot());
 }
 

@@ -1,7 +1,7 @@
-#include "collections/CollectionsTest.h"
 #include "collections/skinchest/SkinChestController.h"
 #include "collections/skins/SkinsEffects.h"
 #include "collections/skins/SkinsProgress.h"
+#include "core/progress/UserProgress.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/Popups.h"
@@ -12,12 +12,14 @@
 #include "field/stats/PlayerStats.h"
 #include "items/enchanting/EnchantingMenu.h"
 #include "quests/contracts/ContractsController.h"
+#include "support/Analytics.h"
+#include "support/PlayingTest.h"
 #include "support/Videos.h"
 #include "village/VillageProgress.h"
 
 using testing::ElementsAre;
 
-class SkinsTest : public CollectionsTest {
+class SkinsTest : public PlayingTest {
 protected:
     static constexpr int kKnight = 1;
     static constexpr int kJeweller = 2;
@@ -44,12 +46,12 @@ protected:
 
     void TapChest() {
         player.TapAt(player.Reach(Chest().currentChest->Object()));
-        player.Wait(kSettlingTime);
+        player.Wait(kSettlingSeconds);
     }
 
     void EnterVillage() {
         Scene::Find("Village")->setVisible(true);
-        player.Wait(kSettlingTime);
+        player.Wait(kSettlingSeconds);
     }
 
     // Whether a visitor comes in more openings of the village than chance could explain.
@@ -184,7 +186,7 @@ TEST_F(SkinsTest, TheChestWaitsForItsPopupAndSellsTheNextSkin) {
     EXPECT_FALSE(Popups::AnyVisible());
 
     Chest().ShowPopup();
-    player.Wait(kSettlingTime);
+    player.Wait(kSettlingSeconds);
     EXPECT_FALSE(player.Sees("ChestSkin_1/Chance"));
     EXPECT_EQ(player.Text("ChestSkin_2/Chance"), "100%");
     OwnAll();

@@ -3,13 +3,7 @@
 #include "support/PlayingTest.h"
 #include "village/VillageProgress.h"
 
-class FeaturesTest : public PlayingTest {
-protected:
-    void RestartWith(const QString& remote) {
-        SetRemoteConfig(remote);
-        Restart();
-    }
-};
+using FeaturesTest = PlayingTest;
 
 TEST_F(FeaturesTest, SwitchesStickUntilTheyAreForcedBack) {
     EXPECT_EQ(player.Get("FeaturesState").value_or(""),

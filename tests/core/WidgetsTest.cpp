@@ -92,7 +92,7 @@ TEST_F(WidgetsTest, ChildrenAreShownInTurn) {
     children->DisableAll();
     children->StartEnablingAll(1);
     player.Wait(2.5);
-    EXPECT_EQ(Showing(), "XXX");
+    EXPECT_EQ(Showing(), QString(3, u'X'));
     EXPECT_TRUE(Logged("enableInCircle complete enabling at 3"));
 
     children->StartDisablingAll(1);

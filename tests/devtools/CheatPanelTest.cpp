@@ -35,8 +35,6 @@ protected:
         Open("CheatPanel");
     }
     GridstashCheatMenu& Cheats() { return On<GridstashCheatMenu>("CheatPanel"); }
-    static UserProgress& Progress() { return *UserProgress::Current(); }
-    static VillageProgress& Village() { return *VillageProgress::Instance(); }
 
     static QStringList SavedChest() {
         QStringList stacks;

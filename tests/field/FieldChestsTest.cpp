@@ -29,11 +29,6 @@ protected:
     }
 
     void Open(BrickType type) { Press(NameOf(*Grid().CellOf(Grid().FirstOfType(type)))); }
-
-    void Configure(const QString& json) {
-        SetRemoteConfig(json);
-        Restart();
-    }
 };
 
 TEST_F(FieldChestsTest, TheMysteryChestComesTwiceAtMost) {
@@ -77,7 +72,7 @@ TEST_F(FieldChestsTest, TheMysteryChestIsSoldOnlyWhenItsItemFits) {
 }
 
 TEST_F(FieldChestsTest, TheRewardedChestKeepsItsDistanceAndItsDailyCap) {
-    Configure(R"({"chest_rv":3,"chest_rv_fq":2,"chest_rv_cap":2})");
+    RestartWith(R"({"chest_rv":3,"chest_rv_fq":2,"chest_rv_cap":2})");
     SetHighestRung(3);
     EXPECT_FALSE(Mines(BrickType::RewardedAds));
     EXPECT_FALSE(Mines(BrickType::RewardedAds));
@@ -99,8 +94,8 @@ TEST_F(FieldChestsTest, TheRewardedChestKeepsItsDistanceAndItsDailyCap) {
 }
 
 TEST_F(FieldChestsTest, AVideoSpinsTheReelAndItsPrizeIsPaidWhenItStops) {
-    Configure(R"({"chest_rv_reward":{"RouletteGroups":[{"reward":"Moon","amount":1,"probability":99},)"
-              R"({"reward":"Emerald","amount":7,"probability":1}]}})");
+    RestartWith(R"({"chest_rv_reward":{"RouletteGroups":[{"reward":"Moon","amount":1,"probability":99},)"
+                R"({"reward":"Emerald","amount":7,"probability":1}]}})");
     const int emeralds = Progress().Emeralds();
     Place(0, false, BrickType::RewardedAds);
     Open(BrickType::RewardedAds);
@@ -118,7 +113,7 @@ TEST_F(FieldChestsTest, AVideoSpinsTheReelAndItsPrizeIsPaidWhenItStops) {
 }
 
 TEST_F(FieldChestsTest, AnUnreadablePrizeListGivesTheBuiltInOneWithTheIngotOfTheDepth) {
-    Configure(R"({"chest_rv_reward":"nonsense"})");
+    RestartWith(R"({"chest_rv_reward":"nonsense"})");
     for (const auto& [level, ingot] :
          {std::pair{20, "Iron Ingot"}, {21, "Gold Ingot"}, {44, "Diamond"}, {66, "Netherite Ingot"}}) {
         SetHighestRung(level);

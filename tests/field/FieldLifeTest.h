@@ -14,11 +14,6 @@
 // A player whose chest and equipment a test can stock.
 class FieldLifeTest : public PlayingTest {
 protected:
-    static UserProgress& Progress() { return *UserProgress::Current(); }
-    static PlayerStats& Stats() { return Game().Stats(); }
-    static ItemSO* Kind(const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); }
-    static int Count(const QString& name) { return InventoryService::Instance()->GetItemCount(Kind(name)); }
-
     static void Give(const QString& name, int count) {
         InventoryService::Instance()->AddItemToInventory(Item(Kind(name)), count);
     }
@@ -32,12 +27,6 @@ protected:
         EquipSlot* slot = CharacterManager::GetItemSlot(Kind(name)->type);
         slot->SetItemInSlot(Item(Kind(name)), 1);
         slot->Equip(false);
-    }
-
-    // Also waits for whatever the press opens or closes.
-    void Press(const QString& name) {
-        player.Tap(name);
-        player.Wait(0.6);
     }
 
     // How many analytics events since the last call mention this text.

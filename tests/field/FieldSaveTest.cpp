@@ -18,8 +18,6 @@ namespace {
 
 class FieldSaveTest : public PlayingTest {
 protected:
-    static ItemSO* Kind(const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); }
-
     void RestartWithEdit(const QString& pattern, const QString& replacement) {
         player.Quit();
         player.Set("MergeField", player.Get("MergeField")->replace(QRegularExpression(pattern), replacement));

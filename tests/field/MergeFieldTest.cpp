@@ -26,7 +26,6 @@ protected:
     static bool RestsOn(const BrickController* block, Cell cell) {
         return On(cell) == block && block->Position() == Grid().GetBrickPosition(cell);
     }
-    static Item ItemNamed(const QString& name) { return Item(ItemsUtils::Instance()->GetItemByName(name)); }
     QPointF PointOf(Cell cell) { return player.Reach(player.Object(NameOf(cell))); }
 };
 
@@ -143,7 +142,7 @@ TEST_F(MergeFieldTest, TheChestTakesABlockUnlessItIsFull) {
     EXPECT_EQ(Game().Chest().GetInventoryItemCount("oak_log"), 1);
     EXPECT_EQ(UserProgress::Current()->CoinsPerSecond(), 0U);
 
-    InventoryService::Instance()->AddItemToInventory(ItemNamed("clay"), 100000);
+    InventoryService::Instance()->AddItemToInventory(Item(Kind("clay")), 100000);
     BrickController* block = Place(kLeft, 3);
     player.Drag(NameOf(kLeft), "ChestButton");
     EXPECT_TRUE(RestsOn(block, kLeft));
@@ -155,8 +154,8 @@ TEST_F(MergeFieldTest, OnlyWhatFitsIsReportedAndSaved) {
     QObject listener;
     GameController::OnChestItemAdded.Add(&listener, [&](const Item&, int amount) { reported.append(amount); });
 
-    const int placed = 100000 - Game().Chest().AddItemToInventory(ItemNamed("clay"), 100000).left;
-    EXPECT_EQ(Game().Chest().AddItemToInventory(ItemNamed("stone_sword"), 1).left, 1);
+    const int placed = 100000 - Game().Chest().AddItemToInventory(Item(Kind("clay")), 100000).left;
+    EXPECT_EQ(Game().Chest().AddItemToInventory(Item(Kind("stone_sword")), 1).left, 1);
     EXPECT_EQ(reported, QList{placed});
     EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), placed);
     EXPECT_FALSE(UserProgress::Current()->IsItemSeen("stone_sword"));

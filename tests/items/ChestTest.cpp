@@ -7,7 +7,7 @@ using ChestTest = ItemsTest;
 
 TEST_F(ChestTest, AddingTopsUpStacksBeforeEmptySlotsAndKeepsWhatFits) {
     Put(3, "plank", 60);
-    const auto spread = Chest().AddItemToInventory(Item(Entry("plank")), 10);
+    const auto spread = Chest().AddItemToInventory(Item(Kind("plank")), 10);
     EXPECT_EQ(spread.left, 0);
     EXPECT_EQ(spread.slot, 0);
     EXPECT_EQ(InChest(3), "plank 64");
@@ -17,11 +17,11 @@ TEST_F(ChestTest, AddingTopsUpStacksBeforeEmptySlotsAndKeepsWhatFits) {
     QObject listener;
     int reported = -1;
     InventoryService::OnItemAdded.Add(&listener, [&](const Item&, int placed) { reported = placed; });
-    EXPECT_EQ(Chest().AddItemToInventory(Item(Entry("plank")), 100).left, 42);
+    EXPECT_EQ(Chest().AddItemToInventory(Item(Kind("plank")), 100).left, 42);
     EXPECT_EQ(reported, 58);
-    EXPECT_EQ(Chest().AddItemToInventory(Item(Entry("stick")), 1).slot, -1);
+    EXPECT_EQ(Chest().AddItemToInventory(Item(Kind("stick")), 1).slot, -1);
 
-    Chest().RemoveItemFromInventory(Entry("plank"), 70);
+    Chest().RemoveItemFromInventory(Kind("plank"), 70);
     EXPECT_EQ(InChest(0), "");
     EXPECT_EQ(InChest(3), "plank 58");
 }
@@ -35,8 +35,8 @@ TEST_F(ChestTest, DraggingMovesStacksAndExchanges) {
         QString fromAfter;
         QString toAfter;
     };
-    const Item plank(Entry("plank"));
-    const Item sword(Entry("iron_sword"));
+    const Item plank(Kind("plank"));
+    const Item sword(Kind("iron_sword"));
     const Item enchanted = Enchanted("iron_sword", "bite");
     player.Tap("ChestButton");
     player.Wait(0.5);
@@ -62,7 +62,7 @@ TEST_F(ChestTest, WhatArrivesInMidDragDoesNotTakeTheLiftedSlot) {
     Open("InventoryPopup");
     player.Press(player.Reach(player.Object("ChestSlot0")));
     ASSERT_TRUE(player.Sees("Hand"));
-    Chest().AddItemToInventory(Item(Entry("stick")), 2);
+    Chest().AddItemToInventory(Item(Kind("stick")), 2);
     Chest().SaveAtOnce();
     player.Frame();
     player.Kill();
@@ -85,7 +85,7 @@ TEST_F(ChestTest, ATapDescribesAndALongPressDoesNot) {
 
 TEST_F(ChestTest, SellingPaysForOneAtATimeAndSurvivesACrash) {
     Put(0, "plank", 2);
-    const quint64 price = Entry("plank")->sellPrice;
+    const quint64 price = Kind("plank")->sellPrice;
     Open("InventoryPopup");
     Use("ChestSlot0", "SellButton");
     player.Tap("ConfirmSellButton");
@@ -141,10 +141,10 @@ TEST_F(ChestTest, TheDescriptionGrowsWithItsBlocks) {
         return ItemFacts::ContentHeight(ItemFacts::InfoBlocks(item), ItemFacts::CraftBlocks(entry));
     };
     EXPECT_EQ(height(Item(&entry)), 700);
-    entry.meltingItems.fill(Entry("plank"), 2);
-    entry.brewingItems.fill(Entry("plank"), 3);
+    entry.meltingItems.fill(Kind("plank"), 2);
+    entry.brewingItems.fill(Kind("plank"), 3);
     EXPECT_EQ(height(Item(&entry)), 1250);
-    entry.craftingItems.fill(Entry("plank"), 6);
+    entry.craftingItems.fill(Kind("plank"), 6);
     EXPECT_EQ(height(Item(&entry)), 1650);
     EXPECT_EQ(height(Item(&entry, Enchanted("iron_sword", "bite").enchantment)), 900);
 }

@@ -11,8 +11,6 @@
 
 class EquipmentTest : public ItemsTest {
 protected:
-    static PlayerStats& Stats() { return Game().Stats(); }
-
     static EquipSlot* Wear(const Item& item) {
         EquipSlot* slot = CharacterManager::GetItemSlot(item.itemSO->type);
         slot->SetItemInSlot(item, 1);
@@ -20,7 +18,7 @@ protected:
         return slot;
     }
 
-    static bool Drink(const QString& potion) { return dynamic_cast<PotionSO*>(Entry(potion))->Drink().success; }
+    static bool Drink(const QString& potion) { return dynamic_cast<PotionSO*>(Kind(potion))->Drink().success; }
 };
 
 TEST_F(EquipmentTest, WornGearChangesTheStatsAndTheFigureUntilItComesOff) {
@@ -64,7 +62,7 @@ TEST_F(EquipmentTest, ABowStrengthensTheBowButADamageEnchantmentOnItTheSword) {
 }
 
 TEST_F(EquipmentTest, AnArtefactStrikesEachArrivalOnceAndNeverTheDead) {
-    Wear(Item(Entry("thorn_charm")));
+    Wear(Item(Kind("thorn_charm")));
     MonsterFight& fight = Game().Fight();
     fight.SpawnMonster(0);
     player.Wait(1);
@@ -83,7 +81,7 @@ TEST_F(EquipmentTest, AnUpgradePotionIsKeptUntilThereIsSomethingToUpgrade) {
     Use("ChestSlot0", "DrinkButton");
     EXPECT_EQ(Count("temper_potion"), 2);
     Game().HideNotificationPopup();
-    Wear(Item(Entry("stone_sword")));
+    Wear(Item(Kind("stone_sword")));
     player.Wait(0.5);
     player.Tap("DrinkButton");
     Restart();
@@ -93,7 +91,7 @@ TEST_F(EquipmentTest, AnUpgradePotionIsKeptUntilThereIsSomethingToUpgrade) {
 
 TEST_F(EquipmentTest, ArmourTakesFiveUpgradesAPiece) {
     EXPECT_FALSE(Drink("delver_potion"));
-    const std::array pieces{Wear(Item(Entry("iron_helmet"))), Wear(Item(Entry("iron_boots")))};
+    const std::array pieces{Wear(Item(Kind("iron_helmet"))), Wear(Item(Kind("iron_boots")))};
     for (int drunk = 0; drunk < 10; ++drunk)
         ASSERT_TRUE(Drink("delver_potion"));
     EXPECT_FALSE(Drink("delver_potion"));
@@ -109,7 +107,7 @@ TEST_F(EquipmentTest, TimedPotionsStackOrRenewAndRunOnTheWallClock) {
             Drink(potion);
     }
     EXPECT_EQ(TempBonusController::Instance()->SwordDamage(), 0);
-    Wear(Item(Entry("stone_sword")));
+    Wear(Item(Kind("stone_sword")));
     EXPECT_EQ(Game().Mining().TapCounter(), 2);
 
     Restart(250);
@@ -132,7 +130,7 @@ TEST_F(EquipmentTest, InstantPotionsPayAtOnce) {
 }
 
 TEST_F(EquipmentTest, EnchantingCostsLevelsOnceAndLeavesTheTwinPlain) {
-    Chest().AddItemToInventory(Item(Entry("iron_sword")), 2);
+    Chest().AddItemToInventory(Item(Kind("iron_sword")), 2);
     Put(2, "thorn_charm");
     PlayerExperience& experience = Game().Experience();
     while (experience.CurrentExpirienceLevel() < 14)

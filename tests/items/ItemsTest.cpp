@@ -15,15 +15,8 @@ void ItemsTest::SetUp() {
     }
 }
 
-ItemSO* ItemsTest::Entry(const QString& name) {
-    ItemSO* entry = ItemsUtils::Instance()->GetItemByName(name);
-    if (!entry)
-        throw PlayerError("there is no item " + name);
-    return entry;
-}
-
 Item ItemsTest::Enchanted(const QString& name, const QString& enchantId) {
-    return ItemsUtils::Instance()->Rebuild(Entry(name)->name, enchantId, {}, 0);
+    return ItemsUtils::Instance()->Rebuild(Kind(name)->name, enchantId, {}, 0);
 }
 
 void ItemsTest::Put(int slot, const Item& item, int amount) {
@@ -31,7 +24,7 @@ void ItemsTest::Put(int slot, const Item& item, int amount) {
 }
 
 void ItemsTest::FillChest() {
-    const ItemSO* filler = Entry("Arrow");
+    const ItemSO* filler = Kind("Arrow");
     for (InventorySlot* slot : Chest().GetSlots()) {
         if (slot->IsEmpty())
             slot->SetItemInSlot(Item(filler), filler->stackLimit);

@@ -13,13 +13,11 @@ protected:
     void SetUp() override;
 
     static InventoryService& Chest() { return *InventoryService::Instance(); }
-    static ItemSO* Entry(const QString& name);
     static Item Enchanted(const QString& name, const QString& enchantId);
-    static void Put(int slot, const QString& name, int amount = 1) { Put(slot, Item(Entry(name)), amount); }
+    static void Put(int slot, const QString& name, int amount = 1) { Put(slot, Item(Kind(name)), amount); }
     static void Put(int slot, const Item& item, int amount = 1);
     // Fills every empty slot with a full stack of something that no recipe takes.
     static void FillChest();
-    static int Count(const QString& name) { return Chest().GetItemAmount(Entry(name)); }
     // "plank 3", "iron_sword 1 bite", or nothing.
     static QString Describe(const InventorySlot* slot);
     static QString InChest(int slot) { return Describe(Chest().GetSlots()[slot]); }

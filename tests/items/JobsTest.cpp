@@ -80,7 +80,7 @@ TEST_F(JobsTest, OutputWaitsForRoomAndHoldsUpTheNextMelt) {
     player.Tap("MeltButton");
     EXPECT_FALSE(MeltingMenuGrid::Instance()->MeltingInProgress());
     Restart();
-    Chest().RemoveItemFromInventory(Entry("Arrow"), 64);
+    Chest().RemoveItemFromInventory(Kind("Arrow"), 64);
     Open("OvenPopup");
     player.Tap("ResultSlot");
     EXPECT_EQ(Count("Iron Ingot"), 2);

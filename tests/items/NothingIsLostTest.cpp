@@ -55,7 +55,7 @@ protected:
             Put(slot++, name);
         for (const char* name : {"iron_ore", "coal", "coal", "bottle", "mossy_rag", "ember_dust", "oak_log", "plank"})
             Put(slot++, name, 63);
-        CraftingMenuGrid::Instance()->resultSlot->ShowResult(Item(Entry("plank")), 4);
+        CraftingMenuGrid::Instance()->resultSlot->ShowResult(Item(Kind("plank")), 4);
     }
 
     int Roll(qsizetype sides) { return static_cast<int>(dice_() % sides); }

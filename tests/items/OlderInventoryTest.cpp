@@ -31,9 +31,9 @@ TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
             Item { objectName: "WithdrawPanel"; y: 300; width: 200; height: 200 }
         })");
     InventoryManager& chest = *InventoryManager::Instance();
-    const Item log(Entry("oak_log"));
+    const Item log(Kind("oak_log"));
     EXPECT_EQ(chest.AddItemToInventory(log, 70).left, 0);
-    chest.AddItemToInventory(Item(Entry("plank")), 1);
+    chest.AddItemToInventory(Item(Kind("plank")), 1);
     player.Frame();
     player.Drag("Old1", "Old2");
     EXPECT_EQ(chest.slots[2]->currentItemAmount, 6);
@@ -63,8 +63,8 @@ TEST_F(OlderInventoryTest, TheSimpleMenuOffersAResultOnlyWhenTheChestHasEverythi
             Item { OlderInventorySlot { id: result } }
         })");
     RecipeSimple recipe;
-    recipe.ingredients = {{Entry("plank"), 2}};
-    recipe.result = Entry("stick");
+    recipe.ingredients = {{Kind("plank"), 2}};
+    recipe.result = Kind("stick");
     Scene::FindFirst<CraftingMenuSimple>(root)->ShowRecipe(root, &recipe);
     for (const int planks : {1, 2}) {
         Put(0, "plank", planks);

@@ -102,7 +102,7 @@ TEST_F(WorkbenchTest, AResultWaitsForRoomEvenAcrossARestart) {
     EXPECT_EQ(In("GridSlot4"), "oak_log 1");
     Restart();
     EXPECT_EQ(Count("oak_log"), 2);
-    Chest().RemoveItemFromInventory(Entry("Arrow"), 64);
+    Chest().RemoveItemFromInventory(Kind("Arrow"), 64);
     Open("WorkbenchPopup");
     EXPECT_EQ(Count("plank"), 4);
 }
@@ -115,7 +115,7 @@ TEST_F(WorkbenchTest, GhostsStayUntilTheGridContradictsThem) {
     player.Tap("GR_Wooden_Sword");
     player.Wait(0.5);
     player.Drag("ChestSlot0", "GridSlot1");
-    EXPECT_EQ(Bench().Inputs()[7]->HelperImage(), Entry("stick")->itemSprite);
+    EXPECT_EQ(Bench().Inputs()[7]->HelperImage(), Kind("stick")->itemSprite);
     player.Drag("ChestSlot0", "GridSlot7");
     EXPECT_EQ(Bench().Inputs()[4]->HelperImage(), "");
 }

@@ -23,7 +23,6 @@ protected:
     static ContractsController& Contracts() { return *ContractsController::Instance(); }
     static ContractSlot& Simple() { return Contracts().Simple(); }
     static ContractSlot& Complex() { return Contracts().Complex(); }
-    static VillageProgress& Village() { return *VillageProgress::Instance(); }
     static ContractsProgress& Saved() { return *ContractsProgress::Current(); }
 
     static void MeetFirstContract() {
@@ -46,10 +45,10 @@ protected:
 
 TEST_F(ContractTest, AContractIsTakenMetPaidAndFollowedByTheNext) {
     Restart();
-    Tap("ContractsButton");
+    Press("ContractsButton");
     EXPECT_TRUE(player.Sees("ComplexContract/UnavailablePanel"));
     EXPECT_FALSE(Contracts().IsContractItem("plank"));
-    Tap("SimpleContract/TakeContractButton");
+    Press("SimpleContract/TakeContractButton");
     EXPECT_TRUE(Contracts().IsContractItem("plank"));
     EXPECT_THAT(Events(), HasSubstr(R"([{\"plank\":\"4\"}, {\"stick\":\"2\"}])"));
 
@@ -59,10 +58,10 @@ TEST_F(ContractTest, AContractIsTakenMetPaidAndFollowedByTheNext) {
     Give("stick", 2);
     player.Wait(0.1);
     const int bricks = Village().BuildingBlocks();
-    Tap("SimpleContract/RewardButton");
+    Press("SimpleContract/RewardButton");
     EXPECT_TRUE(player.Sees("SimpleContract/WaitingPanel"));
     KillAndPlay();
-    EXPECT_EQ(Owned("plank"), 3);
+    EXPECT_EQ(Count("plank"), 3);
     EXPECT_EQ(Village().BuildingBlocks(), bricks + 20);
     EXPECT_EQ(UserProgress::Current()->ContractsTotal(), 1);
     EXPECT_FALSE(Contracts().IsContractItem("plank"));
@@ -81,8 +80,8 @@ TEST_F(ContractTest, AVideoEndsTheWait) {
     MeetFirstContract();
     Simple().ReceiveReward();
     player.Wait(3);
-    Tap("ContractsButton");
-    Tap("SimpleContract/SkipButton");
+    Press("ContractsButton");
+    Press("SimpleContract/SkipButton");
     WatchVideo(player);
     EXPECT_TRUE(player.WaitFor([] { return Simple().Is(ContractState::Available); }));
 }
@@ -123,7 +122,7 @@ TEST_F(ContractTest, ItemsThatLeftTheChestUnannouncedAreMissedAtPayment) {
     InventoryService::Instance()->GetSlots().first()->Clear();
     EXPECT_FALSE(Simple().ReceiveReward());
     EXPECT_TRUE(Simple().Is(ContractState::InProgress));
-    EXPECT_EQ(Owned("stick"), 2);
+    EXPECT_EQ(Count("stick"), 2);
 }
 
 TEST_F(ContractTest, RewardsNeedRoomButTheGoalsMakeSome) {
@@ -134,11 +133,11 @@ TEST_F(ContractTest, RewardsNeedRoomButTheGoalsMakeSome) {
     Give("cord", 3);
     FillChest();
     EXPECT_FALSE(Complex().ReceiveReward());
-    EXPECT_EQ(Owned("plank"), 13);
+    EXPECT_EQ(Count("plank"), 13);
 
     Lose("cord", 1);
     EXPECT_TRUE(Complex().ReceiveReward());
-    EXPECT_EQ(Owned("TNT"), 1);
+    EXPECT_EQ(Count("TNT"), 1);
 }
 
 TEST_F(ContractTest, AWagerFollowsTheBalanceBothWays) {
@@ -225,7 +224,7 @@ TEST_F(ContractTest, ASavedContractWithUnknownItemsIsShownAndRunsOut) {
         "startTimer":"01/01/2026 12:00:00","goals":[{"type":0,"name":"gone","requiredCount":1},
         {"type":1,"name":"gone","requiredCount":1}],"rewards":[{"item":"gone","count":2}]}})");
     Play();
-    Tap("ContractsButton");
+    Press("ContractsButton");
     EXPECT_TRUE(player.Sees("SimpleContract/ContractTimer"));
     Pass(60);
     EXPECT_EQ(Simple().Current()->Id, 4);

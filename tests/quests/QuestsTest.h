@@ -11,8 +11,6 @@
 // A player on the main screen, with short ways to the deeds that quests and contracts count.
 class QuestsTest : public PlayingTest {
 protected:
-    static ItemSO* Kind(const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); }
-    static int Owned(const QString& name) { return InventoryService::Instance()->GetItemAmount(Kind(name)); }
     // Marks the item as seen first, so that no popup presents it.
     static void Give(const QString& name, int count) {
         UserProgress::Current()->OnItemSeen(Kind(name), false);
@@ -29,11 +27,6 @@ protected:
         MonstersController* monsters = MonstersController::Instance();
         for (int kill = 0; kill < count; ++kill)
             monsters->KillMonsters(monsters->GetMonster(id), 1);
-    }
-
-    void Tap(const QString& name) {
-        player.Tap(name);
-        player.Wait(0.4);
     }
 
     void KillAndPlay() {

@@ -20,22 +20,22 @@ TEST_F(StoryTest, HandingInTakesTheItemsAndDealsTheCard) {
     DigTo(3);
     EXPECT_TRUE(Chapter("Story_02")->IsHidden());
     Give("plank", 3);
-    Tap("TasksButton");
-    Tap("StoryTab");
-    Tap("Story_01/RewardButton");
-    EXPECT_EQ(Owned("plank"), 3);
+    Press("TasksButton");
+    Press("StoryTab");
+    Press("Story_01/RewardButton");
+    EXPECT_EQ(Count("plank"), 3);
     Game().HideNotificationPopup();
     player.Wait(0.5);
 
     Give("plank", 2);
-    Tap("Story_01/RewardButton");
-    EXPECT_EQ(Owned("plank"), 1);
+    Press("Story_01/RewardButton");
+    EXPECT_EQ(Count("plank"), 1);
     player.Until("CardView");
-    Tap("CardView/CloseButton");
+    Press("CardView/CloseButton");
     EXPECT_TRUE(player.Sees("CardView")) << "a new card stays up for a moment";
     EXPECT_FALSE(player.Sees("CardView/Counter"));
     player.Wait(1.2);
-    Tap("CardView/CloseButton");
+    Press("CardView/CloseButton");
     EXPECT_FALSE(player.Sees("CardView"));
 }
 
@@ -44,15 +44,15 @@ TEST_F(StoryTest, AFinishedChapterOutlivesACrashAndAProgressReset) {
     Give("plank", 8);
     ASSERT_TRUE(Story().HandIn(Chapter("Story_01")));
     KillAndPlay();
-    EXPECT_EQ(Owned("plank"), 4);
+    EXPECT_EQ(Count("plank"), 4);
     DigTo(0);
     DigTo(3);
     EXPECT_TRUE(Chapter("Story_01")->IsFinished());
 
-    Tap("TasksButton");
-    Tap("StoryTab");
-    Tap("Story_01/CardButton");
-    Tap("CardView/CloseButton");
+    Press("TasksButton");
+    Press("StoryTab");
+    Press("Story_01/CardButton");
+    Press("CardView/CloseButton");
     EXPECT_FALSE(player.Sees("CardView"));
 }
 
@@ -64,7 +64,7 @@ TEST_F(StoryTest, AHandInThatCannotPayTakesNothingAndANewChapterCanPay) {
     Give("plank", 4);
     Give("stick", 6);
     EXPECT_FALSE(Story().HandIn(Chapter("Story_01")));
-    EXPECT_EQ(Owned("plank"), 4);
+    EXPECT_EQ(Count("plank"), 4);
     EXPECT_TRUE(Story().HandIn(Chapter("Story_02")));
 }
 
@@ -80,7 +80,7 @@ TEST_F(StoryTest, ANewBlockDealsItsNumberedCardUntilTheLast) {
     EXPECT_FALSE(present(4));
     ASSERT_TRUE(present(5));
     EXPECT_EQ(player.Text("CardView/CurrentValue") + player.Text("CardView/GoalValue"), "1/85");
-    Tap("CardView/CloseButton");
+    Press("CardView/CloseButton");
     CardView::Get()->Show("cards/story_01", false);
     CardView::Get()->Hide();
     EXPECT_EQ(seen, QList{5});

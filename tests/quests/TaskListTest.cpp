@@ -27,24 +27,24 @@ protected:
 TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
     EXPECT_FALSE(ButtonAlert());
     Finish("Level_01");
-    Tap("TasksButton");
+    Press("TasksButton");
     EXPECT_TRUE(ButtonAlert());
-    Tap("ProgressTab");
+    Press("ProgressTab");
     EXPECT_FALSE(ButtonAlert());
     EXPECT_EQ(TaskListPanel::Instance()->RowAt(1, 0)->GetQuest(), Task("Level_01"));
 
     const quint64 coins = UserProgress::Current()->Coins();
-    Tap("Level_01/RewardButton");
+    Press("Level_01/RewardButton");
     EXPECT_EQ(UserProgress::Current()->Coins(), coins + Task("Level_01")->Reward);
     EXPECT_FALSE(player.Sees("Level_01/RewardButton"));
     EXPECT_EQ(ListedTasks(QuestPanel::Achievment).mid(0, 3), (QStringList{"Level_02", "Level_01", "Level_03"}));
 
-    Tap("ProgressCloseButton");
+    Press("ProgressCloseButton");
     EXPECT_FALSE(player.Sees("TaskListPopup"));
 }
 
 TEST_F(TaskListTest, ToastsKeepClearOfAnOpenPopup) {
-    Tap("TasksButton");
+    Press("TasksButton");
     Finish("Level_04");
     player.Wait(0.5);
     const QQuickItem* popup = player.Object("TaskListPopup");
@@ -56,25 +56,25 @@ TEST_F(TaskListTest, ToastsKeepClearOfAnOpenPopup) {
 
 TEST_F(TaskListTest, AnOpenCraftOffersItsRecipe) {
     Finish("Level_01");
-    Tap("TasksButton");
-    Tap("plank/HintButton");
+    Press("TasksButton");
+    Press("plank/HintButton");
     EXPECT_THAT(Events(), HasSubstr("questsHintRequested"));
 }
 
 TEST_F(TaskListTest, AHuntGivesItsRowToTheNextOnceItIsPaid) {
     Defeat("zombie", 3);
-    Tap("TasksButton");
-    Tap("MonstersTab");
+    Press("TasksButton");
+    Press("MonstersTab");
     EXPECT_FALSE(player.Sees("Hunt_zombie_2"));
-    Tap("Hunt_zombie_1/RewardButton");
+    Press("Hunt_zombie_1/RewardButton");
     player.Wait(0.3);
     EXPECT_FALSE(player.Sees("Hunt_zombie_1"));
     EXPECT_EQ(player.Text("Hunt_zombie_2/Goal"), "2/4");
 
     Defeat("zombie", 12);
-    Tap("MonstersTab");
+    Press("MonstersTab");
     for (const QString id : {"Hunt_zombie_2", "Hunt_zombie_3"}) {
-        Tap(id + "/RewardButton");
+        Press(id + "/RewardButton");
         player.Wait(0.3);
     }
     EXPECT_EQ(ListedTasks(QuestPanel::Monsters).filter("Hunt_zombie_"), QStringList{"Hunt_zombie_3"});
@@ -83,16 +83,16 @@ TEST_F(TaskListTest, AHuntGivesItsRowToTheNextOnceItIsPaid) {
 TEST_F(TaskListTest, ARewardThatDoesNotFitWaitsForRoom) {
     Finish("MineButton");
     FillChest();
-    Tap("TasksButton");
-    Tap("Craft/MineButton/RewardButton");
+    Press("TasksButton");
+    Press("Craft/MineButton/RewardButton");
     EXPECT_TRUE(Task("MineButton")->RewardAvailable);
     EXPECT_THAT(Events(), Not(HasSubstr("questsRewardGained")));
 
     Game().HideNotificationPopup();
     Lose("turf", 64);
     player.Wait(0.5);
-    Tap("Craft/MineButton/RewardButton");
-    EXPECT_EQ(Owned("TNT"), 3);
+    Press("Craft/MineButton/RewardButton");
+    EXPECT_EQ(Count("TNT"), 3);
 }
 
 TEST_F(TaskListTest, ADoubledRewardIsPaidEvenAfterItsRowIsGone) {
@@ -102,9 +102,9 @@ TEST_F(TaskListTest, ADoubledRewardIsPaidEvenAfterItsRowIsGone) {
     TaskItem::OnDoubleRewardCheck.Clear();
     TaskItem::OnDoubleRewardCheck.Add(&player, [&](quint64, auto, auto doubled) { payTwice = doubled; });
     Finish("plank");
-    Tap("TasksButton");
-    Tap("plank/RewardButton");
-    Tap("VillageTab");
+    Press("TasksButton");
+    Press("plank/RewardButton");
+    Press("VillageTab");
     ASSERT_TRUE(payTwice);
 
     UserProgress::Current()->SetCoins(0);

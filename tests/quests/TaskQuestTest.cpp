@@ -113,7 +113,7 @@ TEST_F(TaskQuestTest, BlocksFillTheFieldThenTheChest) {
     quest->rewardItemCount = static_cast<quint8>(freeCells + 3);
     Quests().TakeReward(quest, true);
     EXPECT_EQ(Grid().EmptySpaceCount(), 0);
-    EXPECT_EQ(Owned("stone"), 3);
+    EXPECT_EQ(Count("stone"), 3);
 }
 
 TEST_F(TaskQuestTest, ABuiltQuestSurvivesACrash) {
@@ -130,7 +130,7 @@ TEST_F(TaskQuestTest, ATakenRewardSurvivesACrash) {
     KillAndPlay();
     EXPECT_FALSE(Task("plank")->RewardAvailable);
     EXPECT_EQ(UserProgress::Current()->Coins(), coins + Task("plank")->Reward);
-    EXPECT_EQ(Owned("TNT"), 2);
+    EXPECT_EQ(Count("TNT"), 2);
 }
 
 TEST_F(TaskQuestTest, AnOldSaveKeepsItsFirstRecordOfEachQuest) {

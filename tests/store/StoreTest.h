@@ -23,7 +23,6 @@ protected:
     }
 
     static PremiumStoreInitializer& Store() { return *PremiumStoreInitializer::Instance(); }
-    static UserProgress& Progress() { return *UserProgress::Current(); }
     static const PremiumStorePreset& Product(const QString& id) {
         return *PremiumShopUtils::Instance()->GetPresetById(id);
     }
@@ -48,11 +47,9 @@ protected:
 
     // Taps a control once it has come to rest, and lets whatever it opens or closes settle.
     void Press(const QString& control) {
-        constexpr double kSettlingTime = 0.4;
         player.Until(control);
-        player.Wait(kSettlingTime);
-        player.Tap(control);
-        player.Wait(kSettlingTime);
+        player.Wait(kSettlingSeconds);
+        PlayingTest::Press(control);
     }
 
     void Confirm() { Press("PremiumConfirmationPopup/BuyButton"); }

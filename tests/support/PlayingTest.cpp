@@ -1,9 +1,13 @@
 #include "support/PlayingTest.h"
 
+#include "core/progress/UserProgress.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
 #include "field/ladder/MergeController.h"
 #include "field/mining/MiningTaps.h"
+#include "items/chest/InventoryService.h"
+#include "items/model/ItemsUtils.h"
+#include "village/VillageProgress.h"
 
 namespace {
 
@@ -30,12 +34,45 @@ void PlayingTest::Restart(double secondsAway) {
     Play();
 }
 
+void PlayingTest::RestartWith(const QString& remoteConfig) {
+    SetRemoteConfig(remoteConfig);
+    Restart();
+}
+
+void PlayingTest::Press(const QString& control) {
+    player.Tap(control);
+    player.Wait(kSettlingSeconds);
+}
+
 GameController& PlayingTest::Game() {
     return *GameController::Instance();
 }
 
 FieldGrid& PlayingTest::Grid() {
     return Game().Grid();
+}
+
+PlayerStats& PlayingTest::Stats() {
+    return Game().Stats();
+}
+
+UserProgress& PlayingTest::Progress() {
+    return *UserProgress::Current();
+}
+
+VillageProgress& PlayingTest::Village() {
+    return *VillageProgress::Instance();
+}
+
+ItemSO* PlayingTest::Kind(const QString& name) {
+    ItemSO* kind = ItemsUtils::Instance()->GetItemByName(name);
+    if (!kind)
+        throw PlayerError("there is no item " + name);
+    return kind;
+}
+
+int PlayingTest::Count(const QString& name) {
+    return InventoryService::Instance()->GetItemAmount(Kind(name));
 }
 
 QString PlayingTest::NameOf(Cell cell) {

@@ -18,8 +18,7 @@ protected:
         EXPECT_FALSE(player.Sees("Spotlight"));
         EXPECT_FALSE(Game().blockDragging || Game().blockChestDragging);
         EXPECT_EQ(CharacterManager::GetItemSlot(ItemSO::Type::Weapon)->currentItem.itemSO->name, "wooden_sword");
-        EXPECT_EQ(InventoryService::Instance()->GetItemCount(ItemsUtils::Instance()->GetItemByName("wooden_pickaxe")),
-                  1);
+        EXPECT_EQ(InventoryService::Instance()->GetItemCount(Kind("wooden_pickaxe")), 1);
         EXPECT_THAT(player.Controls(),
                     IsSupersetOf({"TapButton", "ChestButton", "TasksButton", "WorkbenchButton", "OptionsButton"}));
         EXPECT_FALSE(player.Controls().contains("OvenButton"));

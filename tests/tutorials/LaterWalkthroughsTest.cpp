@@ -40,11 +40,9 @@ protected:
         DragBlock({2, 1}, {2, 2});
     }
 
-    static Item Named(const QString& name) { return Item(ItemsUtils::Instance()->GetItemByName(name)); }
-    static int InChest(const QString& name) { return InventoryService::Instance()->GetItemCount(Named(name).itemSO); }
     static void FillChest() {
         while (InventoryService::Instance()->HasFreeSpace())
-            Game().Chest().AddItemToInventory(Named("oak_log"), 64);
+            Game().Chest().AddItemToInventory(Item(Kind("oak_log")), 64);
     }
 
     void ExpectFreePlay() {
@@ -67,7 +65,7 @@ TEST_F(LaterWalkthroughsTest, ANewPlayerMeetsEachInTurn) {
 
     MergeUpTo(3);
     FollowToTheEnd();
-    EXPECT_EQ(InChest("wooden_sword"), 1);
+    EXPECT_EQ(Count("wooden_sword"), 1);
     MergeUpTo(4);
     FollowToTheEnd();
     EXPECT_TRUE(Progress().CollectionsTutorialPassed());
@@ -150,12 +148,12 @@ TEST_F(LaterWalkthroughsTest, OnlyTheBirchOpensTheWayToTheWatchtower) {
     PlayBefore({"cltblVillageTutorialPassed"});
     MergeUpTo(8);
     FollowUntil([this] { return player.Sees("Spotlight"); });
-    Game().Chest().AddItemToInventory(Named("oak_log"), 1);
+    Game().Chest().AddItemToInventory(Item(Kind("oak_log")), 1);
     EXPECT_FALSE(Progress().CollectibleVillageTutorialPassed());
 
     FollowToTheEnd([this] { Fumble(); });
     EXPECT_EQ(Stages(), kWatchTowerStages);
-    EXPECT_EQ(InChest("birch"), 0);
+    EXPECT_EQ(Count("birch"), 0);
     ExpectFreePlay();
 }
 
@@ -247,7 +245,7 @@ TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
     const CoalCase& test = GetParam();
     PlayBefore({});
     EquipSlot* hand = CharacterManager::GetItemSlot(ItemSO::Type::Weapon);
-    hand->SetItemInSlot(Named(test.worn), 1);
+    hand->SetItemInSlot(Item(Kind(test.worn)), 1);
     hand->Equip(false);
     if (test.fullChest)
         FillChest();
@@ -255,10 +253,10 @@ TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
     FollowUntil([this] { return player.Sees("CoalTutorialPopup"); });
     FollowToTheEnd();
 
-    EXPECT_EQ(hand->currentItem, Named(test.wornAfter));
-    EXPECT_EQ(InChest("wooden_sword") + InChest("stone_sword"), test.stored ? 1 : 0);
+    EXPECT_EQ(hand->currentItem, Item(Kind(test.wornAfter)));
+    EXPECT_EQ(Count("wooden_sword") + Count("stone_sword"), test.stored ? 1 : 0);
     if (test.stored) {
-        EXPECT_EQ(InChest(test.stored), 1);
+        EXPECT_EQ(Count(test.stored), 1);
     }
 }
 

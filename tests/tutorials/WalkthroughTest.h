@@ -23,8 +23,6 @@ protected:
         Play();
     }
 
-    static UserProgress& Progress() { return *UserProgress::Current(); }
-
     void Step() {
         if (!FollowFinger(player))
             player.Wait(0.5);

@@ -47,7 +47,7 @@ TEST_F(CameraTest, TheRailEndsWhereThePlayerHasNotBeenShownAround) {
     Visit("Mansion");
     EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 0.4F);
 
-    Tap("VillageExitButton");
+    Press("VillageExitButton");
     UserProgress::Current()->SetCollectibleVillageTutorialPassed(true);
     Visit("Pedestal");
     EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 2);
@@ -68,12 +68,12 @@ TEST_F(CameraTest, TheVillageIsShutUntilItsWalkthroughHasThirtyBricks) {
     UserProgress::Current()->SetVillageTutorialPassed(false);
     VillageTutorialInProgress.SetValue(true);
     Village().SetBuildingBlocks(12);
-    Tap("VillageButtonImage");
+    Press("VillageButtonImage");
     EXPECT_TRUE(player.Text("NotificationPopup").contains("18"));
     Popups::LastShown()->HideAtOnce();
 
     Village().SetBuildingBlocks(30);
-    Tap("VillageButtonImage");
+    Press("VillageButtonImage");
     EXPECT_TRUE(player.Sees("Village"));
     EXPECT_FALSE(player.Sees("Quarry"));
 }

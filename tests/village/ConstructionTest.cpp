@@ -18,7 +18,7 @@ using ConstructionTest = VillageTest;
 TEST_F(ConstructionTest, AGardenIsBuiltByHoldingAndKeepsItsBricksOverARestart) {
     Village().SetBuildingBlocks(35);
     Visit("1st Garden");
-    Tap("GardenButton");
+    Press("GardenButton");
     player.Hold("BuildButton", 0.8);
     player.Wait(2);
     EXPECT_EQ(player.Text("BricksBar"), "3/30");
@@ -28,16 +28,16 @@ TEST_F(ConstructionTest, AGardenIsBuiltByHoldingAndKeepsItsBricksOverARestart) {
     QString celebrated;
     BuildEndedEventController::OnBuildEnded.Add(&Village(), [&](int, const QString& name) { celebrated = name; });
     Visit("1st Garden");
-    Tap("GardenButton");
+    Press("GardenButton");
     player.Hold("BuildButton", 6);
     EXPECT_EQ(Village().BuildingBlocks(), 5);
     EXPECT_EQ(UserProgress::Current()->BricksSpendTotal(), 30);
     EXPECT_TRUE(Logged("Built: 1stGarden, 1"));
     EXPECT_EQ(EventsText().count("villageBuildingConstructed"), 1);
 
-    Tap("BuiltWindow/OkButton");
+    Press("BuiltWindow/OkButton");
     EXPECT_EQ(celebrated, "1st Garden LVL 1");
-    Tap("UpgradeButton");
+    Press("UpgradeButton");
     player.Hold("BuildButton", 3);
     EXPECT_EQ(player.Text("BricksBar"), "5/60");
     EXPECT_TRUE(Logged("Not enough bricks for building"));
@@ -47,7 +47,7 @@ TEST_F(ConstructionTest, ALongHoldRacesUpToItsTopSpeed) {
     Level("Miner Lvl 1").buildingCost = 5000;
     Village().SetBuildingBlocks(5000);
     Visit("Miner");
-    Tap("Miner Button");
+    Press("Miner Button");
     player.Press(player.Reach(player.Object("BuildButton")));
     player.Wait(5);
     EXPECT_NEAR(Level("Miner Lvl 1").CurrentBricksAmount(), 36, 3);
@@ -66,17 +66,17 @@ TEST_F(ConstructionTest, AnEmeraldBuildingCostsWhatItShowsWhateverTheSkin) {
     Village().SetBuildingCostBonus(0.25F);
     Village().SetEmeralds(99);
     Visit("Townhall");
-    Tap("Townhall Button");
+    Press("Townhall Button");
     EXPECT_TRUE(player.Text("BuildButton").contains("100"));
-    Tap("BuildButton");
+    Press("BuildButton");
     EXPECT_THAT(TakeToasts(), ElementsAre(Localization::Translate("Village.NeedEmeralds")));
 
     Village().SetEmeralds(100);
     VillageTutorialInProgress.SetValue(true);
-    Tap("BuildButton");
+    Press("BuildButton");
     EXPECT_FALSE(hall.IsBuilt());
     VillageTutorialInProgress.SetValue(false);
-    Tap("BuildButton");
+    Press("BuildButton");
     EXPECT_TRUE(player.Sees("BuiltWindow"));
 
     player.Kill();
@@ -110,25 +110,25 @@ TEST_F(ConstructionTest, AStageTakesBlocksAndBricksByTurns) {
     Village().SetBuildingBlocks(10);
     PutInChest("birch", 2);
     Visit("WatchTower");
-    Tap("WatchTower");
+    Press("WatchTower");
     player.Hold("BuildButton", 4);
     EXPECT_EQ(order, "RbRbb");
     EXPECT_TRUE(TakeToasts().value(0).contains(R"(<sprite="BlocksAsset" name="8">)"));
 
     PutInChest("birch", 5);
     player.Hold("BuildButton", 1);
-    EXPECT_EQ(InChest("birch"), 4);
+    EXPECT_EQ(Count("birch"), 4);
     EXPECT_EQ(VillageBonusController::Instance()->CollectibleBlockBonus, 1);
     // The next stage waits for a higher block.
-    Tap("CollectibleBuiltWindow/OkButton");
+    Press("CollectibleBuiltWindow/OkButton");
     EXPECT_FALSE(player.Sees("CollectibleBuildingPopup"));
-    Tap("InformationalPopup/OkButton");
+    Press("InformationalPopup/OkButton");
 
     Restart();
     EXPECT_EQ(VillageBonusController::Instance()->CollectibleBlockBonus, 1);
     SetHighestRung(89);
     Visit("WatchTower");
-    Tap("WatchTower");
+    Press("WatchTower");
     EXPECT_EQ(player.Text("ResourcesBar"), "0/1");
 }
 
@@ -137,7 +137,7 @@ TEST_F(ConstructionTest, ALockedLandmarkNamesItsBlockEvenIfItTakesNone) {
     tower.availAtResource = std::exchange(tower.neededResource, nullptr);
     tower.resourcesCost = 0;
     Visit("WatchTower");
-    Tap("WatchTower");
+    Press("WatchTower");
     EXPECT_TRUE(player.Text("NeedToAchievePopup").contains("Birch"));
 }
 
@@ -147,16 +147,16 @@ TEST_F(ConstructionTest, AnIslandIsBoughtThenBridgedThenBuiltOn) {
     SetRemoteConfig(R"({"premium_strctr": true})");
     Restart();
     Visit("Mansion");
-    Tap("Mansion Button");
-    Tap("IslandOfferPopup/CloseButton");
+    Press("Mansion Button");
+    Press("IslandOfferPopup/CloseButton");
 
     UserProgress::Current()->OnItemPurchased("gc_island", false);
-    Tap("Mansion Button");
+    Press("Mansion Button");
     EXPECT_EQ(player.Object("BuildingPopup")->property("building"), "GC Bridge");
-    Tap("BuildingPopup/CloseButton");
+    Press("BuildingPopup/CloseButton");
 
     Level("GC Bridge Level 1").SetIsBuilt(true);
-    Tap("Mansion Button");
+    Press("Mansion Button");
     EXPECT_EQ(player.Object("BuildingPopup")->property("building"), "Mansion");
     EXPECT_EQ(Village().PremiumBuildingsCount(), 1);
 }

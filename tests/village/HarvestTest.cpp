@@ -24,15 +24,15 @@ TEST_F(HarvestTest, OneCropWaitsHoweverLongThePlayerWasAway) {
     Restart(3 * kPeriod);
     EXPECT_TRUE(IsMarked());
     Visit("1st Garden");
-    Tap("VillageExitButton");
+    Press("VillageExitButton");
     EXPECT_TRUE(IsMarked());
 
     Visit("1st Garden");
-    Tap("CollectGoodsButton");
+    Press("CollectGoodsButton");
     EXPECT_EQ(player.Text("GoodsCounter"), "3/50");
     EXPECT_EQ(player.Text("SpeedUpButton"), "04:59");
     EXPECT_TRUE(EventsText().contains("villageHarvestGathered"));
-    Tap("VillageExitButton");
+    Press("VillageExitButton");
     EXPECT_FALSE(IsMarked());
 
     player.Away(kPeriod);
@@ -46,13 +46,13 @@ TEST_F(HarvestTest, AHarvestStopsAtTheCapButTheSkinsShareDoesNot) {
     Visit("1st Garden");
     player.Away(kPeriod);
     player.Frame();
-    Tap("CollectGoodsButton");
+    Press("CollectGoodsButton");
     EXPECT_EQ(Village().Goods(), 53);
     EXPECT_EQ(UserProgress::Current()->GoodsTotal(), 1);
 
     player.Away(kPeriod);
     player.Frame();
-    Tap("CollectGoodsButton");
+    Press("CollectGoodsButton");
     EXPECT_THAT(TakeToasts(), testing::ElementsAre("4", Localization::Translate("Village.StorageLimit")));
     EXPECT_TRUE(player.Sees("CollectGoodsButton"));
 }
@@ -64,9 +64,9 @@ TEST_F(HarvestTest, AnUpgradeKeepsTheGrowingCropAndAVideoRipensIt) {
     player.Frame();
     EXPECT_EQ(player.Text("SpeedUpButton"), "00:59");
 
-    Tap("SpeedUpButton");
+    Press("SpeedUpButton");
     WatchVideo(player);
-    Tap("CollectGoodsButton");
+    Press("CollectGoodsButton");
     EXPECT_EQ(Village().Goods(), 6);
 }
 

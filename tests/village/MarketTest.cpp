@@ -18,10 +18,10 @@ protected:
         for (const SiteLevel& level : VillageLayout::Get().Site(building)->levels)
             level.buildingInfo->SetIsBuilt(true);
         Visit(building);
-        Tap(building + "/StallButton");
+        Press(building + "/StallButton");
     }
 
-    void Buy(const QString& trade) { Tap(trade + "/CurrencyAmountInfo"); }
+    void Buy(const QString& trade) { Press(trade + "/CurrencyAmountInfo"); }
     static VillageTradeInfo& Trade(const QString& name) { return *Assets::Load<VillageTradeInfo>("Trades/" + name); }
 };
 
@@ -50,7 +50,7 @@ TEST_F(MarketTest, ATradeThatFitsOnlyInPartGivesNothingAndCostsNothing) {
     Trade("Coal").currency = Currency::BuildingBlocks;
     Village().SetBuildingBlocks(50);
     Buy("Coal");
-    EXPECT_EQ(InChest("coal"), nearlyFull);
+    EXPECT_EQ(Count("coal"), nearlyFull);
     EXPECT_EQ(Village().Goods(), 50);
     EXPECT_EQ(Village().BuildingBlocks(), 50);
 }
@@ -77,10 +77,10 @@ TEST_F(MarketTest, TheFindOfTheDayStaysUntilItIsBoughtAndIsReportedAsGiven) {
     QSet<QString> finds;
     for (int purchase = 0; purchase < 6; ++purchase) {
         const QString offered = Trade("MonsterFind").resource->name;
-        const int owned = InChest(offered);
+        const int owned = Count(offered);
         player.Events();
         Buy("MonsterFind");
-        EXPECT_EQ(InChest(offered), owned + 1);
+        EXPECT_EQ(Count(offered), owned + 1);
         EXPECT_TRUE(player.Events().filter("villageItemsExchanged").value(0).contains(offered));
         finds.insert(offered);
         while (Popups::LastShown()->objectName() != "MarketPopup")
@@ -94,7 +94,7 @@ TEST_F(MarketTest, TheBeaconSellsTheBestBlockForBricks) {
     Village().SetBuildingBlocks(900);
     OpenMarket("Lighthouse");
     Buy("BestBlockBargain");
-    EXPECT_EQ(InChest("birch"), 1);
+    EXPECT_EQ(Count("birch"), 1);
     EXPECT_EQ(Village().BuildingBlocks(), 0);
 }
 
@@ -102,7 +102,7 @@ TEST_F(MarketTest, TheChestOfBricksPaysOnceHoweverItsSpinEnds) {
     const std::function<void()> endings[] = {
         [this] {
             player.Wait(3);
-            Tap("GetButton");
+            Press("GetButton");
         },
         [] { Popups::Visible("BuildingBlocksChestPopup")->HideAtOnce(); },
         [this] {

@@ -7,10 +7,6 @@
 #include "village/VillageProgress.h"
 #include "village/camera/SplineSnapping.h"
 
-VillageProgress& VillageTest::Village() {
-    return *VillageProgress::Instance();
-}
-
 BuildingInfo& VillageTest::Level(const QString& name) {
     return *Assets::Load<BuildingInfo>("Buildings/" + name);
 }
@@ -23,12 +19,8 @@ SplineSnapping& VillageTest::Rail() {
     return *Scene::Component<SplineSnapping>(Scene::Find("Village"));
 }
 
-int VillageTest::InChest(const QString& item) {
-    return InventoryService::Instance()->GetItemAmount(Assets::Load<ItemSO>("Items/" + item));
-}
-
 void VillageTest::PutInChest(const QString& item, int amount) {
-    InventoryService::Instance()->AddItemToInventory(Item(Assets::Load<ItemSO>("Items/" + item)), amount);
+    InventoryService::Instance()->AddItemToInventory(Item(Kind(item)), amount);
 }
 
 void VillageTest::Visit(const QString& building) {
@@ -45,9 +37,4 @@ void VillageTest::Visit(const QString& building) {
                                       if (style.startsWith("Village"))
                                           toasts_.append(text);
                                   });
-}
-
-void VillageTest::Tap(const QString& name) {
-    player.Tap(name);
-    player.Wait(0.4);
 }

@@ -6,22 +6,17 @@
 struct BuildingInfo;
 struct CollectibleBuildingInfo;
 class SplineSnapping;
-class VillageProgress;
 
 // A player who knows the way to the village.
 class VillageTest : public PlayingTest {
 protected:
-    static VillageProgress& Village();
     static BuildingInfo& Level(const QString& name);
     static CollectibleBuildingInfo& Stage(const QString& name);
     static SplineSnapping& Rail();
-    static int InChest(const QString& item);
     static void PutInChest(const QString& item, int amount);
 
     // Goes to the village, unless already there, and brings a building to the middle of the screen.
     void Visit(const QString& building);
-    // Taps and waits for the popups to come and go.
-    void Tap(const QString& name);
     // The texts of the toasts shown since the last call, or since the visit began.
     QStringList TakeToasts() { return std::exchange(toasts_, {}); }
     QString EventsText() { return player.Events().join('\n'); }
