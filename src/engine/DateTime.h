@@ -5,6 +5,8 @@
 #include <compare>
 #include <optional>
 
+constexpr double kSecondsPerMinute = 60;
+
 // A date and time without a zone, in 100-nanosecond ticks since 1 January of year 1. The default is that earliest
 // moment, which the game uses for "never". Arithmetic stops at the ends of the range.
 class DateTime {

@@ -17,8 +17,10 @@ template <auto Value> constexpr std::string_view Spell() {
     std::string_view signature = __PRETTY_FUNCTION__;
     signature.remove_prefix(signature.find("Value = ") + std::string_view("Value = ").size());
     signature = signature.substr(0, signature.find_first_of(";]"));
-    // A number that names no value is spelt as a cast.
-    return signature.front() == '(' ? std::string_view() : signature.substr(signature.rfind(':') + 1);
+    // A number that names no value is spelt as a cast, "(Mood)3". A name may open with a bracket too, as in
+    // "(anonymous namespace)::Mood::Calm", so only what follows the last scope tells them apart.
+    const std::string_view last = signature.substr(signature.rfind(':') + 1);
+    return last.find(')') == std::string_view::npos ? last : std::string_view();
 }
 
 template <class Enum, int... Index> constexpr auto SpellAll(std::integer_sequence<int, Index...>) {

@@ -11,6 +11,8 @@ public:
     static int Int(int min, int max);
     // From `min` to `max`, both included.
     static float Real(float min, float max);
+    // True this many times in a hundred.
+    static bool Chance(double percent) { return Int(0, 100) < percent; }
 
     // An element of a list that is not empty.
     template <class List> static decltype(auto) Pick(List& list) {

@@ -2,6 +2,10 @@
 
 #include "core/settings/PlaySfx.h"
 
+void FieldSounds::PlayRefusal() const {
+    purchaseDeclineSfx->PlayDelayed(kAnswerDelay);
+}
+
 PlaySfx* FieldSounds::Add(const QStringList& clips) {
     auto* sfx = new PlaySfx;
     sfx->setParent(this);

@@ -37,6 +37,9 @@ public:
     PlaySfx* const tapSfx = Add({"tap"});
     PlaySfx* const potionSipSfx = Add({"potion_sip"});
 
+    // The sound of being turned down, a moment after the touch.
+    void PlayRefusal() const;
+
 private:
     PlaySfx* Add(const QStringList& clips);
 };

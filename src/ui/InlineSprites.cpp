@@ -32,7 +32,7 @@ InlineSprites::Entry LookUp(const QString& atlas, const QString& name) {
 } // namespace
 
 InlineSprites::Entry InlineSprites::Find(const QString& atlas, const QString& name) {
-    const Entry entry = LookUp(atlas, name);
+    Entry entry = LookUp(atlas, name);
     if (Art::Exists(entry.sprite))
         return entry;
     qWarning("There is no inline picture \"%s\" in \"%s\"", qUtf8Printable(name), qUtf8Printable(atlas));

@@ -36,13 +36,12 @@ bool VillageGameState::SubstractGoods(int amount) {
 }
 
 void VillageGameState::AddBricks(int amount) {
-    VillageProgress* village = VillageProgress::Instance();
-    village->SetBuildingBlocks(village->BuildingBlocks() + amount);
+    VillageProgress::Instance()->AddBuildingBlocks(amount);
 }
 
 void VillageGameState::AddGoods(int amount) {
     VillageProgress* village = VillageProgress::Instance();
-    village->SetGoods(village->Goods() + amount + village->additionalGoodsBonus);
+    village->AddGoods(amount + village->additionalGoodsBonus);
     UserProgress* progress = UserProgress::Current();
     progress->SetGoodsTotal(progress->GoodsTotal() + amount);
     QuestController::Instance()->OnGoodsCollected();

@@ -6,6 +6,7 @@
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "quests/tasks/QuestController.h"
 #include "village/VillageBalances.h"
 #include "village/VillageGameState.h"
@@ -102,6 +103,10 @@ void VillageProgress::SetBuildingBlocks(int amount) {
     VillageBalances::BricksAmount.SetValue(amount);
 }
 
+void VillageProgress::AddBuildingBlocks(int amount) {
+    SetBuildingBlocks(SaturatingAdd(BuildingBlocks(), amount));
+}
+
 int VillageProgress::Goods() const {
     return VillageBalances::GoodsAmount.Value();
 }
@@ -110,12 +115,20 @@ void VillageProgress::SetGoods(int amount) {
     VillageBalances::GoodsAmount.SetValue(amount);
 }
 
+void VillageProgress::AddGoods(int amount) {
+    SetGoods(SaturatingAdd(Goods(), amount));
+}
+
 int VillageProgress::Emeralds() const {
     return VillageBalances::EmeraldsAmount.Value();
 }
 
 void VillageProgress::SetEmeralds(int amount) {
     VillageBalances::EmeraldsAmount.SetValue(std::max(0, amount));
+}
+
+void VillageProgress::AddEmeralds(int amount) {
+    SetEmeralds(SaturatingAdd(Emeralds(), amount));
 }
 
 void VillageProgress::SetBuildingCostBonus(float bonus) {

@@ -19,12 +19,15 @@ public:
 
     int BuildingBlocks() const;
     void SetBuildingBlocks(int amount);
+    void AddBuildingBlocks(int amount);
     // The storage cap limits only harvests.
     int Goods() const;
     void SetGoods(int amount);
+    void AddGoods(int amount);
     // Never below 0.
     int Emeralds() const;
     void SetEmeralds(int amount);
+    void AddEmeralds(int amount);
 
     int AdditionalGoodsBonus() const { return additionalGoodsBonus; }
     void SetAdditionalGoodsBonus(int bonus) { additionalGoodsBonus = bonus; }

@@ -4,9 +4,9 @@
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-enum class Mood { Calm, Cross = 4 };
-
 namespace {
+
+enum class Mood { Calm, Cross = 4 };
 
 struct Stack {
     QString item;

@@ -18,7 +18,9 @@ QQuickItem* FindPath(const QQuickItem* root, const QStringList& names) {
         QQuickItem* found = nullptr;
         if (child->objectName() == names.first())
             found = names.size() == 1 ? child : FindPath(child, names.mid(1));
-        if (found || (found = FindPath(child, names)))
+        if (!found)
+            found = FindPath(child, names);
+        if (found)
             return found;
     }
     return nullptr;

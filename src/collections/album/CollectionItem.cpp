@@ -52,7 +52,7 @@ QString CollectionItem::HintKey() const {
 }
 
 void CollectionItem::ShowHint() {
-    hintText = TextUtils::GetTranslationForGlyphmesh(HintKey());
+    hintText = Translated(HintKey());
     Q_EMIT changed();
     hideHint_.Stop();
     hideHint_ = viewer_.After(kHintSeconds, [this] { HideHint(); });

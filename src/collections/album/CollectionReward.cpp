@@ -16,7 +16,6 @@
 namespace {
 
 constexpr quint64 kCoinsWithoutIncome = 1000;
-constexpr int kPercent = 100;
 
 // An unfinished walkthrough hands out its gifts again, so it takes the last one back first.
 void RecordForWalkthrough(RewardType type, quint64 amount, const char* currency) {
@@ -30,14 +29,13 @@ quint64 GrantCoins(int seconds) {
     UserProgress& progress = *UserProgress::Current();
     const quint64 earned = progress.CoinsPerSecond() * seconds;
     const quint64 amount = earned != 0 ? earned : kCoinsWithoutIncome;
-    progress.SetCoins(progress.Coins() + amount);
+    progress.AddCoins(amount);
     RecordForWalkthrough(RewardType::Income, amount, "coins");
     return amount;
 }
 
 void GrantEmeralds(int count) {
-    VillageProgress& village = *VillageProgress::Instance();
-    village.SetEmeralds(village.Emeralds() + count);
+    VillageProgress::Instance()->AddEmeralds(count);
     RecordForWalkthrough(RewardType::Emerald, count, "emeralds");
 }
 
@@ -97,6 +95,6 @@ void CollectionRewardsList::Members(Record& record) {
 
 const CollectionReward& CollectionRewardsList::Draw() const {
     const auto won = std::find_if(objects.rbegin(), objects.rend(),
-                                  [](const CollectionReward& row) { return Random::Int(0, kPercent) < row.chance; });
+                                  [](const CollectionReward& row) { return Random::Chance(row.chance); });
     return won != objects.rend() ? *won : objects.first();
 }

@@ -23,7 +23,7 @@ QString SkinPreset::Title() const {
 }
 
 QString SkinPreset::Description() const {
-    return TextUtils::GetTranslationForGlyphmesh(DescriptionLocalizationKey);
+    return Translated(DescriptionLocalizationKey);
 }
 
 void SkinsCollection::Members(Record& record) {

@@ -85,8 +85,7 @@ void AdwellController::ShowInterstitial(const QString& place) {
 bool AdwellController::ShowRewardedAd(QObject* owner, Callback callback, const QString& place, const QString& altPlace,
                                       Callback failCallback) {
     if (!Services::Advertising().IsReady(AdKind::Rewarded)) {
-        GameController::Instance()->ShowNotificationPopup(
-            TextUtils::GetTranslationForGlyphmesh("Notifications.AdsUnavailable"));
+        GameController::Instance()->ShowNotificationPopup(Translated("Notifications.AdsUnavailable"));
         return false;
     }
     requester_ = owner;

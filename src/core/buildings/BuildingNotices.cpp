@@ -13,22 +13,21 @@ void BuildingNotice::Enable() {
 void InformationalPopup::Show(const CollectibleBuildingInfo* info, bool instant) {
     const int stage = info->level + 1;
     instant_ = instant;
-    bonusText_ = Format(TextUtils::GetTranslationForGlyphmesh("Village.Bonus"), stage);
-    descriptionText_ = TextUtils::GetTranslationForGlyphmesh(info->locDescription);
+    bonusText_ = Translated("Village.Bonus", stage);
+    descriptionText_ = Translated(info->locDescription);
     image_ = info->PopupImage();
     icon_ = info->icon;
-    title_ =
-        TextUtils::GetTranslationForGlyphmesh(info->locTitle) + Format(R"(<sprite="LevelsAsset" name=lvl{0}>)", stage);
+    title_ = Translated(info->locTitle) + Format(R"(<sprite="LevelsAsset" name=lvl{0}>)", stage);
     Q_EMIT changed();
     Enable();
 }
 
 void NeedToAchievePopup::Show(const CollectibleBuildingInfo* info) {
     const ItemSO* block = info->UnlockingItem();
-    blockText_ = block ? TextUtils::GetTranslationForGlyphmesh(block->localizationKey) : QString();
+    blockText_ = block ? Translated(block->localizationKey) : QString();
     image_ = block ? block->itemSprite : Sprite();
     icon_ = info->icon;
-    title_ = TextUtils::GetTranslationForGlyphmesh(info->locTitle);
+    title_ = Translated(info->locTitle);
     Q_EMIT changed();
     Enable();
 }

@@ -2,6 +2,7 @@
 
 #include "core/progress/GameState.h"
 #include "engine/Run.h"
+#include "engine/Saturating.h"
 #include "engine/SavedDocument.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
@@ -81,6 +82,10 @@ void UserProgress::SetCoins(quint64 value) {
     coins = value;
     OnCoinsUpdated.Raise(value);
     ProgressUpdate.Raise(Priority::NORMAL);
+}
+
+void UserProgress::AddCoins(quint64 amount) {
+    SetCoins(SaturatingAdd(coins, amount));
 }
 
 void UserProgress::SetEmeralds(int value) {

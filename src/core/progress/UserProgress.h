@@ -26,6 +26,7 @@ public:
 
     quint64 Coins() const { return coins; }
     void SetCoins(quint64 value);
+    void AddCoins(quint64 amount);
     int Emeralds() const { return emeralds; }
     void SetEmeralds(int value);
     int Goods() const { return goods; }

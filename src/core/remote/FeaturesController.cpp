@@ -19,8 +19,7 @@ bool IsStoredTrue(const QString& key) {
 void RefundIsland(const QString& product, int price) {
     if (!UserProgress::Current()->IsItemPurchased(product))
         return;
-    VillageProgress* village = VillageProgress::Instance();
-    village->SetEmeralds(village->Emeralds() + price);
+    VillageProgress::Instance()->AddEmeralds(price);
     UserProgress::Current()->RemovePurchasedItem(product);
 }
 
@@ -68,7 +67,7 @@ void FeaturesController::GiveBackIslandsResources() {
         building->UpdateBuildingState();
         UserProgress::Current()->SetBuildingState(building->name, false, 0);
     }
-    village->SetBuildingBlocks(village->BuildingBlocks() + bricks);
+    village->AddBuildingBlocks(bricks);
     // The switch is saved at once, so the bricks must be too: a kill would otherwise leave no second refund.
     UserProgress::Current()->ProgressUpdate.Raise(ProgressUpdatePriority::CRITICAL);
 }

@@ -17,7 +17,7 @@ void InAppReviewManager::ShowReview() {
     OnReviewFinished.Add(this, &InAppReviewManager::Clear);
     After(kDelay, [this] {
         RateReview();
-        Publish(messageText, TextUtils::GetTranslationForGlyphmesh("Tutorial.RateGame"));
+        Publish(messageText, Translated("Tutorial.RateGame"));
         Publish(message, true);
     });
 }

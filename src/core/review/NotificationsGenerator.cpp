@@ -31,7 +31,8 @@ constexpr double kPlainMinute = 6;
 constexpr double kBoostedMinute = 24;
 
 double EstimateGold() {
-    const double boostMinutesLeft = (MergeController::Instance()->IncomeBoostExpirationTimer() - Clock::UtcNow()) / 60;
+    const double boostMinutesLeft =
+        (MergeController::Instance()->IncomeBoostExpirationTimer() - Clock::UtcNow()) / kSecondsPerMinute;
     const double boosted = std::clamp(boostMinutesLeft - kMinutesAway, 0.0, kMinutesAway);
     const auto income = static_cast<double>(UserProgress::Current()->CoinsPerSecond());
     return ((kMinutesAway - boosted) * kPlainMinute + boosted * kBoostedMinute) * income;
@@ -41,8 +42,8 @@ double EstimateGold() {
 
 Notification NotificationsGenerator::GeneratePickGoldReminder() {
     const Reminder& reminder = Random::Pick(pickGoldReminders);
-    const QString description = TextUtils::GetTranslationForGlyphmesh(reminder.descriptionKey);
-    return {TextUtils::GetTranslationForGlyphmesh(reminder.titleKey),
+    const QString description = Translated(reminder.descriptionKey);
+    return {Translated(reminder.titleKey),
             reminder.needFormat ? Format(description, CounterText::Short(EstimateGold())) : description,
             reminder.needFormat};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Format.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,3 +23,8 @@ public:
     // "+5" becomes "5+", and then "50%" becomes "%50".
     static QString MirrorSigns(QString text);
 };
+
+// A term as a label shows it, with {0}, {1}, ... filled in.
+template <class... Values> QString Translated(const QString& term, const Values&... values) {
+    return Format(TextUtils::GetTranslationForGlyphmesh(term), values...);
+}

@@ -5,11 +5,11 @@
 #include "village/VillageProgress.h"
 
 void AssignText::OnLocalizationChanged() {
-    text->SetText(TextUtils::GetTranslationForGlyphmesh(term));
+    text->SetText(Translated(term));
 }
 
 void SetGlyphtextRTL::Apply() {
-    targetTextLabel->SetText(FormatList(TextUtils::GetTranslationForGlyphmesh(term), Values()));
+    targetTextLabel->SetText(FormatList(Translated(term), Values()));
 }
 
 QStringList SetGlyphtextWithVarbox::Values() const {

@@ -100,7 +100,6 @@ void CountdownTimer::RestoreTimer() {
 
 void CountdownTimer::DisplayTime(float timeToDisplay) {
     // The label shows the seconds begun.
-    const int seconds = static_cast<int>(std::min(timeToDisplay + 1, kLongestShown));
-    Publish(timeText_, QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    Publish(timeText_, FormatHoursMinutesSeconds(std::min(timeToDisplay + 1, kLongestShown)));
     Q_EMIT ticked();
 }

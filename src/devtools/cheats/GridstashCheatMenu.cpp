@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Popup.h"
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -33,22 +34,20 @@ using CheatRoster::FILLER_STR;
 namespace {
 
 constexpr int kMostGoods = 130;
-constexpr double kMinute = 60;
-constexpr double kDragonslayerChestTime = 10 * kMinute;
-constexpr double kSkinEventOverdue = 5 * kMinute;
+constexpr double kDragonslayerChestTime = 10 * kSecondsPerMinute;
+constexpr double kSkinEventOverdue = 5 * kSecondsPerMinute;
 
 GameController& Game() {
     return *GameController::Instance();
 }
 
 int Sum(int balance, int amount, int most = std::numeric_limits<int>::max()) {
-    return static_cast<int>(std::clamp<qint64>(qint64{balance} + amount, 0, most));
+    return std::clamp(SaturatingAdd(balance, amount), 0, most);
 }
 
 quint64 Sum(quint64 coins, int amount) {
     const auto size = static_cast<quint64>(std::abs(qint64{amount}));
-    return amount < 0 ? coins - std::min(coins, size)
-                      : coins + std::min(std::numeric_limits<quint64>::max() - coins, size);
+    return amount < 0 ? coins - std::min(coins, size) : SaturatingAdd(coins, size);
 }
 
 // Whether there is such an entry, and one of it found room in the chest.
@@ -256,8 +255,9 @@ void GridstashCheatMenu::SkipContractWaitingTime() {
 
 void GridstashCheatMenu::AddNotification() {
     const Notification reminder = NotificationsGenerator::GeneratePickGoldReminder();
-    Services::Notifications().Schedule({.channel = "game_channel0",
-                                        .title = reminder.title,
-                                        .text = reminder.description,
-                                        .fireTime = Clock::Now().AddSeconds(currentNotificationTime * kMinute)});
+    Services::Notifications().Schedule(
+        {.channel = "game_channel0",
+         .title = reminder.title,
+         .text = reminder.description,
+         .fireTime = Clock::Now().AddSeconds(currentNotificationTime * kSecondsPerMinute)});
 }

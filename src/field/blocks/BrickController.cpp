@@ -160,10 +160,8 @@ Routine BrickController::PayIncome() {
         co_await Seconds(kPayPeriod - kBlinkLead);
         Q_EMIT blinked();
         co_await Seconds(kBlinkLead);
-        UserProgress* progress = UserProgress::Current();
         const quint64 amount = Game().Stats().WithIncomeBonuses(kPayPeriod * GoldPerSecond());
-        const quint64 room = std::numeric_limits<quint64>::max() - progress->Coins();
-        progress->SetCoins(progress->Coins() + std::min(amount, room));
+        UserProgress::Current()->AddCoins(amount);
         Q_EMIT paid(CounterText::UpdateText(amount));
     }
 }
@@ -197,7 +195,7 @@ void BrickController::OpenBox() {
                          : type_ == BrickType::Random ? stats.GetRandomChestEmeralds()
                                                       : 0;
     if (emeralds > 0)
-        VillageProgress::Instance()->SetEmeralds(VillageProgress::Instance()->Emeralds() + emeralds);
+        VillageProgress::Instance()->AddEmeralds(emeralds);
     stats.UpdateGoldPerSecond();
     Game().SaveGame();
 }

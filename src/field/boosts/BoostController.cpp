@@ -34,7 +34,6 @@ constexpr std::array<BoostKind, 3> kBoosts{{
 // Under a second, so that the labels skip none.
 constexpr float kShortestTick = 0.8F;
 constexpr float kLongestTick = 0.9F;
-constexpr double kMinute = 60;
 
 void LogUse(const BoostKind& boost, const char* state) {
     SkyconfInitializer::LogEvent(SkyconfEventKeys::BoosterUse, {{"Type", boost.type}, {"State", state}});
@@ -53,7 +52,7 @@ void BoostController::Start() {
 }
 
 void BoostController::OnLocalize() {
-    Publish(boostText, TextUtils::GetTranslationForGlyphmesh("BoostPopup.DoubleText"));
+    Publish(boostText, Translated("BoostPopup.DoubleText"));
 }
 
 bool BoostController::HasActiveBoosters() const {
@@ -72,7 +71,7 @@ void BoostController::RequestVideo(Kind kind) {
 
 void BoostController::Grant(Kind kind) {
     DateTime& end = boosts_[kind].expirationTime;
-    end = std::max(end, Clock::UtcNow()).AddSeconds(kGrantMinutes * kMinute);
+    end = std::max(end, Clock::UtcNow()).AddSeconds(kGrantMinutes * kSecondsPerMinute);
     (MergeController::Instance()->*kBoosts[kind].saveEnd)(end);
     UpdateButtons();
     GameController::Instance()->SaveGame();
@@ -111,7 +110,7 @@ void BoostController::Draw() {
     for (const Kind kind : kKinds) {
         rows.append({{"available", !boosts_[kind].active},
                      {"timer", FormatMinutesSeconds(SecondsLeft(kind))},
-                     {"minutesLeft", SecondsLeft(kind) / kMinute}});
+                     {"minutesLeft", SecondsLeft(kind) / kSecondsPerMinute}});
     }
     rows_.Set(rows);
 }

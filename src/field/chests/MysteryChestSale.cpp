@@ -22,7 +22,7 @@ void MysteryChestSale::OnEnable() {
     const MysteryChestController& chest = *MysteryChestController::Instance();
     itemSprite_ = chest.CurrentItem->itemSprite;
     itemName_ = chest.CurrentItem->Title();
-    itemDescription_ = TextUtils::GetTranslationForGlyphmesh(chest.CurrentItem->localizationDescriptionKey);
+    itemDescription_ = Translated(chest.CurrentItem->localizationDescriptionKey);
     itemCount_ = chest.CurrentItemCount;
     UpdatePrice();
     Q_EMIT changed();

@@ -11,11 +11,10 @@
 #include "field/ChestBridge.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
+#include "field/chests/CurrencyPrize.h"
 #include "field/ladder/MergeController.h"
-#include "field/stats/PlayerExperience.h"
 #include "items/model/Item.h"
 #include "items/model/ItemsUtils.h"
-#include "village/VillageProgress.h"
 
 namespace {
 
@@ -56,19 +55,8 @@ QList<RoulettePrizePreset> Dress(const QList<RwChestPrize>& wanted) {
 }
 
 void Grant(const RoulettePrizePreset& prize) {
-    VillageProgress& village = *VillageProgress::Instance();
-    const QString& name = prize.ItemSo->name;
-    if (name == "ExperienceItem") {
-        GameController::Instance()->Experience().UpdateLevelExpirience(prize.Count);
-    } else if (name == "Goods") {
-        village.SetGoods(village.Goods() + prize.Count);
-    } else if (name == "Building Blocks") {
-        village.SetBuildingBlocks(village.BuildingBlocks() + prize.Count);
-    } else if (name == "Emeralds") {
-        village.SetEmeralds(village.Emeralds() + prize.Count);
-    } else {
+    if (!PayCurrencyPrize(prize))
         GameController::Instance()->Chest().AddItemToInventory(Item(prize.ItemSo), prize.Count);
-    }
 }
 
 } // namespace

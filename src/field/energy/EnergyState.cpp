@@ -1,5 +1,7 @@
 #include "field/energy/EnergyState.h"
 
+#include "core/random/RandomUtils.h"
+
 namespace {
 constexpr int kSaveEvery = 10;
 }
@@ -24,7 +26,7 @@ void EnergyState::SetDailyRefillCounter(int count) {
 }
 
 DateTime EnergyState::LastDailyRefresh() const {
-    return DateTime::Parse(lastDailyRefresh).value_or(DateTime());
+    return RandomUtils::ParseDT(lastDailyRefresh);
 }
 
 void EnergyState::SetLastDailyRefresh(DateTime time) {

@@ -77,7 +77,7 @@ BrickType BlockSpawner::DueEventChest(BrickType otherwise) const {
 
 int BlockSpawner::MinedLevel() const {
     const PlayerStats& stats = game_.Stats();
-    const int level = stats.DefaultBlockLevelBonus() + (Random::Int(0, 100) < stats.IncreaseBlockDropLevel ? 1 : 0);
+    const int level = stats.DefaultBlockLevelBonus() + (Random::Chance(stats.IncreaseBlockDropLevel) ? 1 : 0);
     return std::clamp(level, 0, MergeController::Instance()->MaxPossibleBlock());
 }
 
@@ -136,7 +136,7 @@ bool BlockSpawner::SpawnChests() {
     const int count = game_.Grid().EmptySpaceCount();
     if (count == 0) {
         game_.ShowNotificationPopup(Localization::Translate("Notifications.NotEnoughSpaceField"));
-        game_.Sounds().purchaseDeclineSfx->PlayDelayed(FieldSounds::kAnswerDelay);
+        game_.Sounds().PlayRefusal();
         return false;
     }
     Log::Info("Spawned {0} chests", count);

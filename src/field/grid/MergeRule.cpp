@@ -24,7 +24,7 @@ int LevelStep(const PlayerStats& stats, int level) {
 
 void PayEmeralds(int amount) {
     VillageProgress* village = VillageProgress::Instance();
-    village->SetEmeralds(village->Emeralds() + amount);
+    village->AddEmeralds(amount);
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::EmeraldsBalanceUpdate,
                                     {{"source", "merge"}, {"amount", amount}, {"balance", village->Emeralds()}});
 }
@@ -35,8 +35,7 @@ void PayBuildingBlocks(const PlayerStats& stats) {
         amount += stats.AdditionalBuildingBlocks;
     if (stats.mergeCounterEvery5 % kMergesPerBonus == 0)
         amount += stats.AdditionalBlockEvery5();
-    VillageProgress* village = VillageProgress::Instance();
-    village->SetBuildingBlocks(village->BuildingBlocks() + amount);
+    VillageProgress::Instance()->AddBuildingBlocks(amount);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ std::optional<MineGift> MineController::OpenGift(int index) {
 
 void MineController::TakeGift(const MineGift& gift) {
     if (gift.Class == MineGiftClass::Income && gift.Type == MineGiftType::Money) {
-        UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + CalculateGoldInMinutes(gift.Count));
+        UserProgress::Current()->AddCoins(CalculateGoldInMinutes(gift.Count));
     } else if (const ItemSO* item = ItemOf(gift)) {
         GameController::Instance()->Chest().AddItemToInventory(Item(item), gift.Count);
         UpdateTNT();

@@ -23,10 +23,6 @@ constexpr double tapIdleAnimDelay = 3;
 constexpr auto normalTap = "tap";
 constexpr auto finalTap = "tap_final";
 
-bool Rolls(int percent) {
-    return percent >= 1 && Random::Int(0, 100) < percent;
-}
-
 } // namespace
 
 void MiningTaps::BindTapButton() {
@@ -66,7 +62,7 @@ void MiningTaps::UpdateTapCounter() {
         return MineBlock();
 
     int left = tapCounter - 1;
-    if (left >= 2 && Rolls(game_.Stats().DoubleTapChance)) {
+    if (left >= 2 && Random::Chance(game_.Stats().DoubleTapChance)) {
         --left;
         Log::Info("Double Tap!");
     }
@@ -83,7 +79,7 @@ void MiningTaps::MineBlock() {
         return;
 
     MonstersController::Instance()->RollArrival();
-    if (Rolls(game_.Stats().AdditionalChestChance())) {
+    if (Random::Chance(game_.Stats().AdditionalChestChance())) {
         Log::Info("Spawning additional chest");
         game_.Spawner().SpawnChest(false);
     }

@@ -34,10 +34,6 @@ bool TutorialPassed() {
     return UserProgress::Current()->TutorialPassed();
 }
 
-bool Chance(double percent) {
-    return Random::Int(0, 100) < percent;
-}
-
 } // namespace
 
 void MonsterFight::Awake() {
@@ -133,7 +129,7 @@ void MonsterFight::OnAutoTap(QPointF screenPoint) {
 void MonsterFight::OnMonsterTapWrapper(QPointF screenPoint) {
     Game().Mining().NoteTap();
     OnMonsterTap(screenPoint);
-    if (IsFighting() && TutorialPassed() && !IsSaleMonster() && Chance(Game().Stats().DoubleTapChance)) {
+    if (IsFighting() && TutorialPassed() && !IsSaleMonster() && Random::Chance(Game().Stats().DoubleTapChance)) {
         OnMonsterTap(screenPoint);
         Log::Info("Double Tap!");
     }
@@ -184,7 +180,7 @@ MonsterFight::Hit MonsterFight::RollTap() const {
         return {stats.RawDamage(), false};
     if (const int potionDamage = TempBonusController::Instance()->Damage(); potionDamage > 0)
         return {potionDamage, true};
-    if (IsUnhurt() && Chance(stats.OneHitWinChance)) {
+    if (IsUnhurt() && Random::Chance(stats.OneHitWinChance)) {
         Log::Info("One Hit Win!");
         return {currentMonsterHp, true};
     }
@@ -193,7 +189,7 @@ MonsterFight::Hit MonsterFight::RollTap() const {
 
 MonsterFight::Hit MonsterFight::RollSword() {
     const PlayerStats& stats = Game().Stats();
-    if (!Chance(stats.CritChance))
+    if (!Random::Chance(stats.CritChance))
         return {stats.Damage(), false};
     // A potion's share of the damage is not multiplied.
     const int potionShare = TempBonusController::Instance()->SwordDamage();
@@ -203,7 +199,7 @@ MonsterFight::Hit MonsterFight::RollSword() {
 
 MonsterFight::Hit MonsterFight::RollArrow(int damage) {
     const PlayerStats& stats = Game().Stats();
-    const bool critical = Chance(stats.BowCritChance);
+    const bool critical = Random::Chance(stats.BowCritChance);
     if (damage != 0)
         return {damage, critical};
     if (!critical)

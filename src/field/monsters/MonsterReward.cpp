@@ -24,7 +24,7 @@ int OneOfTwoFrom(int lower) {
 }
 
 void PayCoinsAndExperience(quint64 coins, int exp) {
-    UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + coins);
+    UserProgress::Current()->AddCoins(coins);
     GameController::Instance()->Experience().UpdateLevelExpirience(exp);
 }
 
@@ -40,7 +40,7 @@ void PayBlock(int level) {
 // The chest marks what it takes in as seen.
 void PayDrop(const MonsterDrop& drop) {
     if (drop.item->name == "Goods") {
-        VillageProgress::Instance()->SetGoods(VillageProgress::Instance()->Goods() + drop.count);
+        VillageProgress::Instance()->AddGoods(drop.count);
     } else {
         GameController::Instance()->Chest().AddItemToInventory(Item(drop.item), drop.count);
     }
@@ -74,7 +74,7 @@ MonsterReward MonsterReward::Roll(const MonsterPreset& monster) {
         static_cast<int>((1 + stats.MonsterWinRewardPerc) * static_cast<float>(monster.Exp + stats.MonsterRewardBonus));
     reward.usualRewardBlock = blocks.usual;
     reward.upgradedRewardBlock = blocks.upgraded;
-    if (Random::Int(0, 100) < kUsualDropPercent)
+    if (Random::Chance(kUsualDropPercent))
         reward.usualItem = DrawDrop(monster.Drop);
     reward.upgradedItem = DrawDrop(monster.Drop);
     return reward;

@@ -105,7 +105,7 @@ int PlayerStats::AdditionalChestChance() const {
 }
 
 int PlayerStats::GetChestEmeralds() const {
-    return ChestEmeraldsDrop && Random::Int(0, 100) < kBoxEmeraldChance ? 1 : 0;
+    return ChestEmeraldsDrop && Random::Chance(kBoxEmeraldChance) ? 1 : 0;
 }
 
 int PlayerStats::GetRandomChestEmeralds() const {

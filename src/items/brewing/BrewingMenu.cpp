@@ -67,8 +67,7 @@ void BrewingMenu::OnRecipeChanged() {
     const Recipe* shown = currentRecipe ? currentRecipe : helperRecipe;
     const ItemSO* potion = shown ? shown->Product() : nullptr;
     Publish(potionTitle_, potion ? potion->Title().toUpper() : QString());
-    Publish(potionDescription_,
-            potion ? TextUtils::GetTranslationForGlyphmesh(potion->localizationDescriptionKey) : QString());
+    Publish(potionDescription_, potion ? Translated(potion->localizationDescriptionKey) : QString());
 }
 
 void BrewingMenu::OnInputReturned(const Item& item, int amount) {

@@ -8,7 +8,7 @@ void HelperItem::Awake() {
     const ItemSO* entry = Assets::Load<ItemSO>("Items/" + item_);
     if (!entry)
         return;
-    const QString description = TextUtils::GetTranslationForGlyphmesh(entry->localizationDescriptionKey);
+    const QString description = Translated(entry->localizationDescriptionKey);
     const ItemBonus first = entry->bonuses.value(0);
     Publish(icon_, entry->itemSprite);
     Publish(title_, entry->Title());

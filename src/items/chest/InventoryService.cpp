@@ -205,7 +205,7 @@ void InventoryService::SellItem() {
     if (!item)
         return;
     UserProgress& progress = *UserProgress::Current();
-    progress.SetCoins(progress.Coins() + item.itemSO->sellPrice);
+    progress.AddCoins(item.itemSO->sellPrice);
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ChestItemSold, {{item.itemSO->name, "1"}});
     if (auto* worn = qobject_cast<EquipSlot*>(selectedSlot_)) {
         Take(*worn, 1);
@@ -225,7 +225,7 @@ void InventoryService::WithdrawItem() {
     GameController& game = *GameController::Instance();
     if (!game.Grid().HasEmptySpace()) {
         Audio::Play(removeItemErrorSfx);
-        game.ShowNotificationPopup(TextUtils::GetTranslationForGlyphmesh("Notifications.NotEnoughSpaceField"));
+        game.ShowNotificationPopup(Translated("Notifications.NotEnoughSpaceField"));
         return;
     }
     Audio::Play(removeItemSfx);

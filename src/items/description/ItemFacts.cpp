@@ -15,10 +15,6 @@ using Bonus = ItemBonus::BonusType;
 constexpr auto archerHouseLvl1 = "Master Archers House Lvl 1";
 constexpr auto archerHouseLvl2 = "Master Archers House Lvl 2";
 
-QString Text(const QString& key) {
-    return TextUtils::GetTranslationForGlyphmesh(key);
-}
-
 QVariantMap Line(const QString& name, const QString& icon, const QString& text) {
     return {{"name", name}, {"icon", icon}, {"text", text}};
 }
@@ -36,7 +32,7 @@ QString SpecialEffect(const ItemSO& item) {
         if (bonus.type < Bonus::MergeExp || bonus.type > Bonus::AddBuildingBlocks)
             continue;
         const bool fraction = bonus.type == Bonus::RandomBoxProbability || bonus.type == Bonus::DecreaseMonsterHP;
-        text = Format(Text(bonus.localizationKey), fraction ? bonus.value * kPercent : bonus.value);
+        text = Translated(bonus.localizationKey, fraction ? bonus.value * kPercent : bonus.value);
     }
     return text;
 }
@@ -45,7 +41,8 @@ QString ArcherHouseHint(const ItemSO& item) {
     const auto isBuilt = [](const char* level) { return UserProgress::Current()->GetBuildingState(level).isBuilt; };
     if (item.type != ItemSO::Type::Bow || !isBuilt(archerHouseLvl1))
         return {};
-    return Text(isBuilt(archerHouseLvl2) ? "Village.MasterArcherHouseDescShort1" : "Village.MasterArcherHouseDescShort")
+    return Translated(isBuilt(archerHouseLvl2) ? "Village.MasterArcherHouseDescShort1"
+                                               : "Village.MasterArcherHouseDescShort")
         .toUpper();
 }
 
@@ -83,7 +80,7 @@ QVariantList ItemFacts::Stats(const ItemSO& item) {
 
 QString ItemFacts::Effect(const ItemSO& potion) {
     const QString& longKey = potion.localizationLongDescriptionKey;
-    return Text(longKey.isEmpty() ? potion.localizationDescriptionKey : longKey)
+    return Translated(longKey.isEmpty() ? potion.localizationDescriptionKey : longKey)
         .replace("color=white", "color=#FDB424");
 }
 
@@ -94,11 +91,11 @@ QVariantList ItemFacts::InfoBlocks(const Item& item) {
             blocks.append(Line(name, icon, text));
     };
     if (item.enchantment)
-        add("enchantment", "icons/enchanting", Text(item.enchantment->LocalizationKey));
+        add("enchantment", "icons/enchanting", Translated(item.enchantment->LocalizationKey));
     add("specialEffects", "icons/star", SpecialEffect(*item.itemSO));
     if (item.potionBonus)
         add("potionEffects", "icons/potion",
-            Format(Text(item.potionBonus->localizationKey).toUpper(), item.potionBonusValue));
+            Format(Translated(item.potionBonus->localizationKey).toUpper(), item.potionBonusValue));
     add("archerHouse", "icons/bow", ArcherHouseHint(*item.itemSO));
     return blocks;
 }
@@ -110,7 +107,7 @@ QVariantList ItemFacts::CraftBlocks(const ItemSO& item) {
         for (const ItemSO* product : products)
             rows.append(Line(product->name, product->itemSprite, product->Title().toUpper()));
         if (!rows.isEmpty())
-            blocks.append(QVariantMap{{"name", name}, {"icon", icon}, {"title", Text(titleKey)}, {"rows", rows}});
+            blocks.append(QVariantMap{{"name", name}, {"icon", icon}, {"title", Translated(titleKey)}, {"rows", rows}});
     };
     add("Melting", "icons/furnace", "ItemsPopup.MeltsInto", item.meltingItems);
     add("Crafts", "icons/workbench", "ItemsPopup.CraftsInto", item.craftingItems);

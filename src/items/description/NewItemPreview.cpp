@@ -16,7 +16,7 @@ void NewItemPreview::UpdatePreview(const ItemSO* item) {
     if (!item || !UserProgress::Current()->TutorialPassed())
         return;
     Publish(icon_, item->itemSprite);
-    Publish(title_, TextUtils::GetTranslationForGlyphmesh(item->localizationKey));
+    Publish(title_, Translated(item->localizationKey));
     panel_->Show();
     Audio::Play("new_item");
 }

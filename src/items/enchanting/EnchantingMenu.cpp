@@ -34,7 +34,7 @@ void EnchantingMenu::CheckEnchantments() {
     CheckLevel();
     currentRecipe = EnchantmentFor(itemSlot->currentItem);
     const auto text = [this](QString Enchantment::*key) {
-        return currentRecipe ? TextUtils::GetTranslationForGlyphmesh(currentRecipe->*key) : QString();
+        return currentRecipe ? Translated(currentRecipe->*key) : QString();
     };
     Publish(enchantmentTitle_, text(&Enchantment::LocalizationTitleKey));
     Publish(enchantmentDescription_, text(&Enchantment::LocalizationKey));

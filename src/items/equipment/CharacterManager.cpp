@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr double kDeclineDelay = 0.2;
 // A piece of armour whose upgrade is above this takes no more potions.
 constexpr int kUpgradeLimit = 4;
 
 PotionOutcome Decline(const QString& reason) {
     GameController& game = *GameController::Instance();
-    game.ShowNotificationPopup(TextUtils::GetTranslationForGlyphmesh(reason));
-    game.Sounds().purchaseDeclineSfx->PlayDelayed(kDeclineDelay);
+    game.ShowNotificationPopup(Translated(reason));
+    game.Sounds().PlayRefusal();
     return {};
 }
 

@@ -168,7 +168,7 @@ void InventoryManager::WithdrawItem() {
     GameController& game = *GameController::Instance();
     if (!game.Grid().HasEmptySpace()) {
         Audio::Play("deny");
-        game.ShowNotificationPopup(TextUtils::GetTranslationForGlyphmesh("Notifications.NotEnoughSpaceField"));
+        game.ShowNotificationPopup(Translated("Notifications.NotEnoughSpaceField"));
         return;
     }
     Audio::Play("remove_item");
@@ -181,7 +181,7 @@ void InventoryManager::SellItem() {
     const Item item = selectedSlot_ ? selectedSlot_->currentItem : Item();
     if (!item)
         return;
-    UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + item.itemSO->sellPrice);
+    UserProgress::Current()->AddCoins(item.itemSO->sellPrice);
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::ChestItemSold, {{item.itemSO->name, "1"}});
     RemoveItemFromInventory(item, 1);
     Publish(sellConfirmationCanvas_, false);

@@ -19,7 +19,7 @@ constexpr quint64 kGoldWithoutIncome = 1000;
 void AddGold(int seconds) {
     UserProgress& progress = *UserProgress::Current();
     const quint64 income = progress.CoinsPerSecond();
-    progress.SetCoins(progress.Coins() + (income == 0 ? kGoldWithoutIncome : income * static_cast<quint64>(seconds)));
+    progress.AddCoins(income == 0 ? kGoldWithoutIncome : income * static_cast<quint64>(seconds));
 }
 
 PotionOutcome Apply(const PotionBonus* effect) {
@@ -43,7 +43,7 @@ PotionOutcome Apply(const PotionBonus* effect) {
         ::AddGold(value);
         break;
     case AddBuildingBlocks:
-        VillageProgress::Instance()->SetBuildingBlocks(VillageProgress::Instance()->BuildingBlocks() + value);
+        VillageProgress::Instance()->AddBuildingBlocks(value);
         break;
     case TmpSwordDamage:
     case TmpDamage:

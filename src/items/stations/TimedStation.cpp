@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kImprovedSeconds = 5;
-constexpr double kSecondsPerMinute = 60;
 // The bar moves in steps, so that a long job does not redraw it every frame.
 constexpr double kProgressSteps = 500;
 

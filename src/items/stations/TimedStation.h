@@ -27,7 +27,6 @@ public:
     void RestoreOutput();
 
     bool IsWorking() const override { return working_; }
-    bool IsImproved() const { return improved_; }
 
 protected:
     struct SavedJob {

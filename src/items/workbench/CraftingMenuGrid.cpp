@@ -110,8 +110,7 @@ void CraftingMenuGrid::CraftStation(const RecipeGrid& recipe) {
     UserProgress& progress = *UserProgress::Current();
     if (progress.IsButtonUnlocked(recipe.output->name)) {
         GameController::Instance()->ShowNotificationPopup(
-            Format(TextUtils::GetTranslationForGlyphmesh("Notifications.ItemAlreadyCreated"),
-                   TextUtils::GetTranslationForGlyphmesh(recipe.localizationKey)));
+            Translated("Notifications.ItemAlreadyCreated", Translated(recipe.localizationKey)));
         return;
     }
     ReportCraft(recipe);

@@ -14,15 +14,15 @@ namespace {
 struct Balance {
     const char* item;
     int (VillageProgress::*get)() const;
-    void (VillageProgress::*set)(int);
+    void (VillageProgress::*add)(int);
 
     int Amount() const { return (VillageProgress::Instance()->*get)(); }
-    void Add(int amount) const { (VillageProgress::Instance()->*set)(Amount() + amount); }
+    void Add(int amount) const { (VillageProgress::Instance()->*add)(amount); }
 };
 
-constexpr Balance kEmeralds{"Emeralds", &VillageProgress::Emeralds, &VillageProgress::SetEmeralds};
-constexpr Balance kBricks{"Building Blocks", &VillageProgress::BuildingBlocks, &VillageProgress::SetBuildingBlocks};
-constexpr Balance kGoods{"Goods", &VillageProgress::Goods, &VillageProgress::SetGoods};
+constexpr Balance kEmeralds{"Emeralds", &VillageProgress::Emeralds, &VillageProgress::AddEmeralds};
+constexpr Balance kBricks{"Building Blocks", &VillageProgress::BuildingBlocks, &VillageProgress::AddBuildingBlocks};
+constexpr Balance kGoods{"Goods", &VillageProgress::Goods, &VillageProgress::AddGoods};
 
 const Balance* BalanceOf(const ItemSO* item) {
     for (const Balance* balance : {&kEmeralds, &kBricks, &kGoods}) {

@@ -26,7 +26,7 @@ QVariantMap GoalCell(const ContractGoal& goal) {
     }
     return {
         {"icon", icon},
-        {"name", TextUtils::GetTranslationForGlyphmesh(nameKey)},
+        {"name", Translated(nameKey)},
         {"counter", Format("{0}/{1}", std::min(goal.currentCount, goal.count), goal.count)},
         {"done", goal.IsMet()},
         {"bring", goal.IsBring()},
@@ -88,7 +88,7 @@ void ContractSlotView::Refresh() {
     if (!contract)
         return;
 
-    Publish(title_, TextUtils::GetTranslationForGlyphmesh(contract->TitleLocalizationKey));
+    Publish(title_, Translated(contract->TitleLocalizationKey));
     goals_.clear();
     for (const ContractGoal& goal : contract->ContractGoals)
         goals_.append(GoalCell(goal));

@@ -7,14 +7,6 @@
 #include "quests/story/StoryQuestController.h"
 #include "quests/story/StoryQuestListPanel.h"
 
-namespace {
-
-QString Translated(const QString& key) {
-    return TextUtils::GetTranslationForGlyphmesh(key);
-}
-
-} // namespace
-
 void StoryQuestItem::SetQuest(const QString& id) {
     _quest = StoryQuestController::Instance()->questsById.value(id);
 }
@@ -31,7 +23,7 @@ void StoryQuestItem::UpdateView() {
     if (!_quest->IsHidden()) {
         if (CanTranslate(_quest->DescriptionKey, "AddDescription"))
             description = Translated(_quest->DescriptionKey);
-        condition = Format(Translated(_quest->ConditionKey), Translated(_quest->goalItem->localizationKey));
+        condition = Translated(_quest->ConditionKey, Translated(_quest->goalItem->localizationKey));
     }
     UpdateState();
 }
@@ -48,7 +40,7 @@ void StoryQuestItem::UpdateState() {
 void StoryQuestItem::TakeReward() {
     if (!StoryQuestController::HasGoalItems(_quest)) {
         const QString picture = Format(R"(<sprite="StoryQuests" name="{0}">)", _quest->IndexText());
-        GameController::Instance()->ShowNotificationPopup(Format(Translated("Quest.NotEnoughNotification"), picture));
+        GameController::Instance()->ShowNotificationPopup(Translated("Quest.NotEnoughNotification", picture));
         return;
     }
     if (!StoryQuestController::Instance()->HandIn(_quest))

@@ -38,7 +38,7 @@ bool QuestReward::Pay(const Quest& quest, quint64 amount) {
     const int count = static_cast<int>(amount);
     switch (quest.rewardType) {
     case RewardType::Emerald:
-        VillageProgress::Instance()->SetEmeralds(VillageProgress::Instance()->Emeralds() + count);
+        VillageProgress::Instance()->AddEmeralds(count);
         return true;
     case RewardType::Experience:
         GameController::Instance()->Experience().AddExperience(count, false);
@@ -49,7 +49,7 @@ bool QuestReward::Pay(const Quest& quest, quint64 amount) {
     case RewardType::Item:
         return PutInChest(quest.rewardItem, count);
     default:
-        UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + amount);
+        UserProgress::Current()->AddCoins(amount);
         return true;
     }
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-QString Translated(const QString& key) {
-    return TextUtils::GetTranslationForGlyphmesh(key);
-}
-
 QString Highlighted(const QString& text) {
     return Format(R"(<color=white><font="Brondel SDF" material="Brondel Atlas Material - Outline">{0}</font></color>)",
                   text);

@@ -1,7 +1,6 @@
 #include "store/front/StoreFeedback.h"
 
 #include "core/progress/UserProgress.h"
-#include "core/settings/PlaySfx.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
 #include "field/ChestBridge.h"
@@ -11,17 +10,9 @@
 #include "field/ladder/MergeController.h"
 #include "store/catalogue/PremiumStorePreset.h"
 
-namespace {
-
-void PlayRefusal() {
-    GameController::Instance()->Sounds().purchaseDeclineSfx->PlayDelayed(FieldSounds::kAnswerDelay);
-}
-
-} // namespace
-
 void StoreFeedback::Refuse(const QString& key) {
     GameController::Instance()->ShowNotificationPopup(Localization::Translate(key));
-    PlayRefusal();
+    GameController::Instance()->Sounds().PlayRefusal();
 }
 
 bool StoreFeedback::RequireUnowned(const PremiumStorePreset& product) {
@@ -35,7 +26,7 @@ bool StoreFeedback::RequireChestSlots(int count) {
     const bool fits = GameController::Instance()->Chest().GetEmptyChestSlots() >= count;
     if (!fits) {
         ShowNoChestRoomNotice();
-        PlayRefusal();
+        GameController::Instance()->Sounds().PlayRefusal();
     }
     return fits;
 }

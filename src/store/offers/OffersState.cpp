@@ -1,12 +1,9 @@
 #include "store/offers/OffersState.h"
 
+#include "core/random/RandomUtils.h"
 #include "engine/Clock.h"
 
 namespace {
-
-DateTime ReadTime(const QString& text) {
-    return DateTime::Parse(text).value_or(DateTime());
-}
 
 bool IsToday(DateTime time) {
     return time.Date() == Clock::UtcNow().Date();
@@ -69,15 +66,15 @@ void OffersState::SetCrossbowReceived(bool received) {
 }
 
 DateTime OffersState::ArcheryOfferSeenDT() const {
-    return ReadTime(archeryOfferSeenDT);
+    return RandomUtils::ParseDT(archeryOfferSeenDT);
 }
 
 DateTime OffersState::GlobalSeenDT() const {
-    return ReadTime(globalSeenDT);
+    return RandomUtils::ParseDT(globalSeenDT);
 }
 
 DateTime OffersState::RwChestLastSeenDT() const {
-    return ReadTime(rwChestLastSeenDT);
+    return RandomUtils::ParseDT(rwChestLastSeenDT);
 }
 
 int OffersState::RwChestDailySeenCount() {
@@ -97,7 +94,7 @@ OffersState::GlobalOffer& OffersState::GetGlobalOffer(const QString& id) {
 }
 
 DateTime OffersState::GetSeenTime(const QString& id) {
-    return ReadTime(GetGlobalOffer(id).seenTime);
+    return RandomUtils::ParseDT(GetGlobalOffer(id).seenTime);
 }
 
 void OffersState::SetSeenTime(const QString& id, DateTime time) {

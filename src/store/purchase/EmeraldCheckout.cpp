@@ -158,7 +158,7 @@ void EmeraldCheckout::Complete() {
 
 void EmeraldCheckout::CompleteBricks(const PremiumStorePreset& offer) {
     Pay(static_cast<int>(offer.PriceRU));
-    ProductGrants::AddBricks(offer.ItemCount());
+    VillageProgress::Instance()->AddBuildingBlocks(offer.ItemCount());
     PurchasePopups::ShowPurchasedPopup(offer);
     UserProgress::Current()->OnItemPurchased(offer.id, true);
     ReportPayment(offer.id, IAPProductId::building_blocks, offer.PriceRU);

@@ -64,7 +64,7 @@ void ProductGrants::GrantPaidInEmeralds(const PremiumStorePreset& preset) {
     } else if (id == IAPProductId::archery_chest) {
         OffersState::Instance()->SetArcheryOfferBought(true);
     } else if (id == IAPProductId::building_blocks) {
-        AddBricks(preset.ItemCount());
+        VillageProgress::Instance()->AddBuildingBlocks(preset.ItemCount());
     } else if (id == IAPProductId::impr_furnace) {
         UnlockWorkshop(id, "OvenButton");
         OffersState::Instance()->SetFurnaceObtained(true);
@@ -97,7 +97,7 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
     if (id == IAPProductId::tnt)
         return;
     if (preset.IsEmeraldPack()) {
-        AddEmeralds(preset.emeralds);
+        VillageProgress::Instance()->AddEmeralds(preset.emeralds);
         RecordPurchase(id, true);
     } else {
         RecordPurchase(id);
@@ -107,14 +107,4 @@ void ProductGrants::GrantRequested(const PremiumStorePreset& preset) {
 
 void ProductGrants::AddToChest(ItemSO* item, int count) {
     GameController::Instance()->Chest().AddItemToInventory(Item(item), count);
-}
-
-void ProductGrants::AddBricks(int count) {
-    VillageProgress* village = VillageProgress::Instance();
-    village->SetBuildingBlocks(village->BuildingBlocks() + count);
-}
-
-void ProductGrants::AddEmeralds(int count) {
-    VillageProgress* village = VillageProgress::Instance();
-    village->SetEmeralds(village->Emeralds() + count);
 }

@@ -10,7 +10,5 @@ void GrantRequested(const PremiumStorePreset& preset);
 
 // Units that do not fit are lost, so whoever sells asks for room first.
 void AddToChest(ItemSO* item, int count);
-void AddBricks(int count);
-void AddEmeralds(int count);
 
 } // namespace ProductGrants

@@ -40,7 +40,7 @@ void ProductPopup::PresentSale(const PremiumStorePreset& variant) {
 }
 
 void ProductPopup::Describe(const PremiumStorePreset& preset) {
-    Publish(description_, TextUtils::GetTranslationForGlyphmesh(preset.DescriptionLocalizationKey));
+    Publish(description_, Translated(preset.DescriptionLocalizationKey));
 }
 
 void ProductPopup::ShowAndArmAfter(double seconds) {

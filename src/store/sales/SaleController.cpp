@@ -214,7 +214,7 @@ QString SaleController::GetSuperSaleDiscount() const {
 
 void SaleController::OnMSLocalizationChanged() {
     Publish(msIcon, IsSuperSaleActive() ? currentSuperSale->SmallIcon : currentSale->SmallIcon);
-    Publish(msName, TextUtils::GetTranslationForGlyphmesh(CurrentStoreItem()->LocalizationKey));
+    Publish(msName, Translated(CurrentStoreItem()->LocalizationKey));
 }
 
 void SaleController::OnPSLocalizationChanged() {

@@ -154,7 +154,7 @@ void TutorialController::ShowReward() {
 void TutorialController::GetReward() {
     SendStage(23);
     _monsterRewardPopup->Hide();
-    UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + kRewardCoins);
+    UserProgress::Current()->AddCoins(kRewardCoins);
     Game().Chest().AddItemToInventory(Item(Assets::Load<ItemSO>(rewardItem)), 1);
     Toasts::Instance()->Resume();
     Game().Sounds().menuClickSfx->Play();

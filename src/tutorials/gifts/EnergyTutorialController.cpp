@@ -14,7 +14,7 @@ void EnergyTutorialController::StartTutorial(Popup* popup) {
     if (!EnergyController::IsEnergyDisplayed() || EnergyState::Instance()->IsTutorialPassed() ||
         EnergyController::FirstEnergyAddMode() != EnergyController::kFreeButtons)
         return;
-    popup->Find<EnergyOffer>()->SetRefillPrice(TextUtils::GetTranslationForGlyphmesh("StorePopup.GetGiftButton"));
+    popup->Find<EnergyOffer>()->SetRefillPrice(Translated("StorePopup.GetGiftButton"));
     screen = popup;
     EnableButtons(false);
     AskForPress(Named("BuyEnergy"), "Tutorial.FreeEnergy", &EnergyTutorialController::EndTutorial);

@@ -34,7 +34,7 @@ void Spotlight::Update() {
     view_->setParentItem(host ? host : Object());
     Publish(gesture_, cue ? cue->gesture : Gesture::None);
     Publish(next_, cue && cue->next);
-    Publish(messageText_, cue ? TextUtils::GetTranslationForGlyphmesh(cue->text) : QString());
+    Publish(messageText_, cue ? Translated(cue->text) : QString());
     if (cue)
         Measure(*cue);
 }

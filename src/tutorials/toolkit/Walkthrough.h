@@ -46,7 +46,7 @@ protected:
     }
     template <class... Args> void Await(Event<Args...>& event, std::function<void()> step) {
         StopWaiting();
-        Meanwhile(event, [this, step] {
+        Meanwhile(event, [this, step = std::move(step)] {
             StopWaiting();
             step();
         });

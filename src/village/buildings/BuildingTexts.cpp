@@ -1,6 +1,7 @@
 #include "village/buildings/BuildingTexts.h"
 
 #include "core/text/TextUtils.h"
+#include "engine/DateTime.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
 #include "village/VillageLayout.h"
@@ -9,12 +10,6 @@
 #include "village/bonuses/VillageBonusController.h"
 
 namespace {
-
-constexpr float kSecondsPerMinute = 60;
-
-template <class... Values> QString Say(const QString& key, const Values&... values) {
-    return Format(TextUtils::GetTranslationForGlyphmesh(key), values...);
-}
 
 QString Wares(const QList<VillageTradeInfo*>& trades) {
     QStringList pictures;
@@ -29,7 +24,7 @@ QStringList Bonuses(const BuildingInfo& level) {
     for (const VillageBonusPreset& preset : VillageBonusController::Presets()) {
         for (const VillageBuildingBonusInfo& info : {preset.buldingLvl1, preset.buldingLvl2}) {
             if (info.building == &level)
-                lines.append(Say("VillageBonus." + EnumName(info.bonus), info.value));
+                lines.append(Translated("VillageBonus." + EnumName(info.bonus), info.value));
         }
     }
     return lines;
@@ -49,19 +44,20 @@ QString BuildingTexts::Benefit(const BuildingInfo& level) {
     QStringList lines = Bonuses(level);
     if (work.productionAmount > 0) {
         const int harvest = work.productionAmount + VillageProgress::Instance()->additionalGoodsBonus;
-        lines.append(Say("Village.Produces", harvest, work.productionPeriod / kSecondsPerMinute));
+        lines.append(
+            Translated("Village.Produces", harvest, static_cast<float>(work.productionPeriod / kSecondsPerMinute)));
     }
     if (work.maxGoodsAmount > 0)
-        lines.append(Say("Village.Stores", work.maxGoodsAmount));
+        lines.append(Translated("Village.Stores", work.maxGoodsAmount));
     if (!work.unlocksButton.isEmpty())
-        lines.append(Say("Village.Unlocks" + work.unlocksButton));
+        lines.append(Translated("Village.Unlocks" + work.unlocksButton));
     if (!work.trades.isEmpty())
-        lines.append(Say("Village.Sells", Wares(work.trades)));
+        lines.append(Translated("Village.Sells", Wares(work.trades)));
     return lines.join('\n');
 }
 
 QString BuildingTexts::Benefit(const CollectibleBuildingInfo& stage) {
-    return Say("Village.Bonus", stage.level + 1);
+    return Translated("Village.Bonus", stage.level + 1);
 }
 
 QString BuildingTexts::LevelTag(int number) {

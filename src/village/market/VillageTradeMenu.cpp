@@ -167,7 +167,7 @@ bool VillageTradeMenu::GiveItem() {
 
 void VillageTradeMenu::GiveEmeralds() {
     VillageProgress* village = VillageProgress::Instance();
-    village->SetEmeralds(village->Emeralds() + tradeInfo->amount);
+    village->AddEmeralds(tradeInfo->amount);
     AnalyticsInitializer::SendEvent(
         AnalyticsEventKeys::EmeraldsBalanceUpdate,
         {{"source", "exchange"}, {"amount", tradeInfo->amount}, {"balance", village->Emeralds()}});

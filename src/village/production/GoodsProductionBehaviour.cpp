@@ -138,8 +138,8 @@ void GoodsProductionBehaviour::CollectProduct() {
     Q_EMIT collectSucceeded();
     SetHasProduct(false);
     ResetTimer();
-    if (village->emeraldsOnGatherBonus >= 1 && Random::Int(0, 100) < kEmeraldChancePercent)
-        village->SetEmeralds(village->Emeralds() + village->emeraldsOnGatherBonus);
+    if (village->emeraldsOnGatherBonus >= 1 && Random::Chance(kEmeraldChancePercent))
+        village->AddEmeralds(village->emeraldsOnGatherBonus);
     store->AddGoods(amount);
     OnCollectProduct.Raise(amount);
 }

@@ -6,7 +6,7 @@
 void BoosterOfferPopup::Show(const Sprite& icon, const QString& descriptionKey, const QString& buttonKey) {
     constexpr double kMiningArmingTime = 1;
     Publish(icon_, icon);
-    Publish(description_, TextUtils::GetTranslationForGlyphmesh(descriptionKey));
+    Publish(description_, Translated(descriptionKey));
     Publish(rewardButtonText_, Localization::Translate(buttonKey));
     ShowAndArmAfter(kMiningArmingTime);
 }

@@ -6,15 +6,14 @@
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "field/GameController.h"
+#include "field/chests/CurrencyPrize.h"
 #include "field/saving/SaveAll.h"
-#include "field/stats/PlayerExperience.h"
 #include "items/model/ItemSO.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/offers/OffersState.h"
 #include "store/offers/chests/ChestPrizes.h"
 #include "store/purchase/ProductGrants.h"
-#include "village/VillageProgress.h"
 
 namespace {
 
@@ -87,18 +86,8 @@ ArcheryChestRouletteController::ArcheryChestRouletteController()
     : ChestRoulette(IAPProductId::archery_chest, SkyconfEventKeys::ArcheryChest) {}
 
 void ArcheryChestRouletteController::Pay(const RoulettePrizePreset& prize) {
-    const QString& name = prize.ItemSo->name;
-    if (name == "ExperienceItem") {
-        GameController::Instance()->Experience().UpdateLevelExpirience(prize.Count);
-    } else if (name == "Goods") {
-        VillageProgress::Instance()->SetGoods(VillageProgress::Instance()->Goods() + prize.Count);
-    } else if (name == "Building Blocks") {
-        ProductGrants::AddBricks(prize.Count);
-    } else if (name == "Emeralds") {
-        ProductGrants::AddEmeralds(prize.Count);
-    } else {
+    if (!PayCurrencyPrize(prize))
         ChestRoulette::Pay(prize);
-    }
     if (prize.ItemSo->path == mainPrize)
         OffersState::Instance()->SetCrossbowReceived(true);
 }

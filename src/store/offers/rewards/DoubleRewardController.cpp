@@ -33,7 +33,8 @@ void DoubleRewardController::RequestVideo() {
         PayUsual();
 }
 
-void DoubleRewardController::Pay(Callback payment) {
+void DoubleRewardController::Pay(Callback& chosen) {
+    const Callback payment = std::exchange(chosen, {});
     AdwellController::OnRewardedAdAbandoned.Remove(this);
     Reward = 0;
     UsualRewardCallback = {};

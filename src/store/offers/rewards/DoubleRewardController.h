@@ -22,7 +22,7 @@ public:
     void RequestVideo();
 
 private:
-    void Pay(Callback payment);
+    void Pay(Callback& chosen);
 
     int _startLvl;
     quint64 Reward = 0;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kOldPopup = 1;
-constexpr double kSecondsPerMinute = 60;
 constexpr double kMostMinutes = 600;
 constexpr double kPlainShare = 0.1;
 constexpr double kBoostedShare = 0.2;
@@ -86,7 +85,7 @@ void WelcomeBackController::OnClose(bool doubled) {
         std::exchange(popup_, nullptr)->Hide();
     const quint64 coins = std::exchange(coinsToAdd, 0);
     carriedOver_ = 0;
-    UserProgress::Current()->SetCoins(UserProgress::Current()->Coins() + coins);
+    UserProgress::Current()->AddCoins(coins);
     MergeController::Instance()->UpdateLastExitTimer(Clock::UtcNow());
     GameController::Instance()->SaveGame();
     SkyconfInitializer::LogEvent(SkyconfEventKeys::GameReturnPopup,
