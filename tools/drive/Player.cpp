@@ -50,7 +50,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), screen_(op
 
 Player::~Player() {
     if (run_)
-        Kill();
+        EndRun();
 }
 
 Run& Player::Running() {
@@ -83,6 +83,10 @@ void Player::Quit() {
 
 void Player::Kill() {
     Running();
+    EndRun();
+}
+
+void Player::EndRun() {
     run_.reset();
     if (const auto finger = std::exchange(finger_, {}))
         screen_.Touch(QEventPoint::Released, *finger);

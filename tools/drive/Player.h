@@ -90,6 +90,7 @@ public:
 
 private:
     Run& Running();
+    void EndRun();
     QQuickItem* Root();
     void TouchForAFrame(QEventPoint::State state, QPointF point);
     void FinishFrame(const QElapsedTimer& sinceStart);

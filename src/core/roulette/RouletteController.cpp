@@ -20,7 +20,7 @@ RoulettePrizePreset RouletteController::Run(std::function<void()> callback) {
     QList<int> weights;
     for (const RoulettePrizePreset& preset : presets_)
         weights.append(std::clamp(preset.Weight, 0, heaviest));
-    const RoulettePrizePreset prize = presets_.value(RandomUtils::GetRandomWeightedIndex(weights));
+    RoulettePrizePreset prize = presets_.value(RandomUtils::GetRandomWeightedIndex(weights));
 
     // The last preset of a collection is only ever seen as the prize.
     prizesToShow_.clear();

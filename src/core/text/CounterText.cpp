@@ -4,7 +4,7 @@
 
 QString CounterText::UpdateText(quint64 value) {
     constexpr QStringView kSuffixes = u"kmbtqQ";
-    const QString digits = QString::number(value);
+    QString digits = QString::number(value);
     const qsizetype groups = (digits.size() - 1) / 3;
     if (groups == 0)
         return digits;

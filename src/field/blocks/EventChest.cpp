@@ -77,7 +77,7 @@ public:
     }
 
     QString Tick() override {
-        const QString text = TimedChest::Tick();
+        QString text = TimedChest::Tick();
         if (!text.isEmpty())
             Sale::Instance()->SetSaleTimer(text);
         return text;

@@ -62,7 +62,7 @@ void Grant(const RoulettePrizePreset& prize) {
 } // namespace
 
 QList<RoulettePrizePreset> RewardedChestRoulette::ActualPrizes() {
-    const QList<RoulettePrizePreset> prizes = Dress(SkyconfInitializer::Instance()->GetRwChestPrizes());
+    QList<RoulettePrizePreset> prizes = Dress(SkyconfInitializer::Instance()->GetRwChestPrizes());
     if (!prizes.isEmpty())
         return prizes;
     return Dress(RemoteTables::RewardedChestPrizes(RemoteConfigValues::RW_CHEST_PRIZES_DEFAULTS));
