@@ -59,15 +59,15 @@ public:
     GameController();
     ~GameController() override;
 
-    FieldGrid& Grid() const { return *grid_; }                    // field/grid/FieldGrid.h
-    BlockSpawner& Spawner() const { return *spawner_; }           // field/grid/BlockSpawner.h
-    BlockDrops& Drops() const { return *drops_; }                 // field/grid/BlockDrops.h
-    MiningTaps& Mining() const { return *mining_; }               // field/mining/MiningTaps.h
-    PlayerStats& Stats() const { return *stats_; }                // field/stats/PlayerStats.h
-    PlayerExperience& Experience() const { return *experience_; } // field/stats/PlayerExperience.h
-    ChestBridge& Chest() const { return *chest_; }                // field/ChestBridge.h
-    FieldSounds& Sounds() const { return *sounds_; }              // field/FieldSounds.h
-    MonsterFight& Fight() const;                                  // field/monsters/MonsterFight.h
+    FieldGrid& Grid() const { return *grid_; }
+    BlockSpawner& Spawner() const { return *spawner_; }
+    BlockDrops& Drops() const { return *drops_; }
+    MiningTaps& Mining() const { return *mining_; }
+    PlayerStats& Stats() const { return *stats_; }
+    PlayerExperience& Experience() const { return *experience_; }
+    ChestBridge& Chest() const { return *chest_; }
+    FieldSounds& Sounds() const { return *sounds_; }
+    MonsterFight& Fight() const;
 
     QString GameId() const;
     GameState& State() const;

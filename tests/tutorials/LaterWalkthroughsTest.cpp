@@ -109,7 +109,7 @@ TEST_F(LaterWalkthroughsTest, TheAlbumGoesOnPastAGiftThatOpensAPopup) {
     QList<CollectionReward>& gifts = Assets::Load<CollectionRewardsList>("Collections/Rewards")->objects;
     gifts = {{RewardType::Item, 1, Assets::Load<ItemSO>("Items/TNT")}};
     MergeUpTo(4);
-    FollowUntil([] { return InChest("TNT") > 0; });
+    FollowUntil([] { return Count("TNT") > 0; });
     gifts = {{RewardType::Experience, 500}};
     FollowToTheEnd();
     EXPECT_TRUE(Progress().CollectionsTutorialPassed());
