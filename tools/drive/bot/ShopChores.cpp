@@ -3,6 +3,7 @@
 #include "drive/bot/Facts.h"
 #include "engine/Format.h"
 #include "engine/Popup.h"
+#include "field/blocks/BrickController.h"
 
 using namespace Facts;
 
@@ -35,9 +36,10 @@ void Buy(Hands& hands, int rung) {
     const QString button = Format("BlockCell_{0}/BuyButton", rung);
     if (!Sight::Find(hands.Window(kShop), button))
         hands.ScrollTo(kShop, (rung - 1.0) / (MergeController::Instance()->MaxPossibleBlock() - 3));
-    const int room = Grid().EmptySpaceCount();
+    const auto onField = [rung] { return std::ranges::count(Grid().Blocks(), rung, &BrickController::Level); };
+    const auto before = onField();
     hands.Press(kShop, button);
-    if (Grid().EmptySpaceCount() == room)
+    if (onField() == before)
         throw PlayerError(Format("the shop did not sell rung {0}", rung));
 }
 
