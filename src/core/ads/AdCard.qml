@@ -29,7 +29,7 @@ Item {
         visible: card.showing
         onVisibleChanged: if (!visible) root.turn++
 
-        Rectangle { anchors.fill: parent; color: Style.slate }
+        Rectangle { anchors.fill: parent; color: Style.plum }
 
         Label {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: close.verticalCenter }

@@ -72,7 +72,7 @@ Panel {
 
                     objectName: "BuyButton"
                     height: Style.touch
-                    color: card.cell.paidInEmeralds ? Style.amber : Style.emerald
+                    color: Style.emerald
                     currency: card.cell.paidInEmeralds ? "icons/emerald" : ""
                     price: card.onSale ? card.cell.salePriceText : card.cell.price
                     onClicked: card.cell.OnBuyClick()

@@ -47,7 +47,7 @@ Panel {
                     objectName: "BuyButton"
                     width: 290
                     height: Style.touch
-                    color: banner.cell.emeraldsPriceIcon ? Style.amber : Style.emerald
+                    color: Style.emerald
                     currency: banner.cell.emeraldsPriceIcon ? "icons/emerald" : ""
                     price: banner.cell.price
                     onClicked: banner.cell.Buy()

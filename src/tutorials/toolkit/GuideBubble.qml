@@ -12,10 +12,10 @@ Panel {
 
     objectName: "Message"
     width: 1000
-    height: content.height + 2 * Style.gapSmall + lip
+    height: content.height + 2 * Style.gap + lip
     visible: text !== ""
     color: Style.panel
-    outlineColor: Style.outline
+    outlineColor: Style.dark ? Style.violet : Style.outline
     outline: 8
     radius: Style.radiusLarge
     lip: 16
@@ -25,7 +25,7 @@ Panel {
         id: content
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Style.gapSmall
+        y: Style.gap
 
         Picture { sprite: "characters/guide"; size: 200; mirrored: Loc.rightToLeft }
 
