@@ -245,7 +245,7 @@ TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
     const CoalCase& test = GetParam();
     PlayBefore({});
     EquipSlot* hand = CharacterManager::GetItemSlot(ItemSO::Type::Weapon);
-    hand->SetItemInSlot(Item(Kind(test.worn)), 1);
+    hand->SetItemInSlot(test.worn ? Item(Kind(test.worn)) : Item(), 1);
     hand->Equip(false);
     if (test.fullChest)
         FillChest();
@@ -261,7 +261,7 @@ TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, CoalGiftTest,
-                         testing::Values(CoalCase{"", true, "stone_sword", nullptr},
+                         testing::Values(CoalCase{nullptr, true, "stone_sword", nullptr},
                                          CoalCase{"wooden_sword", false, "stone_sword", "wooden_sword"},
                                          CoalCase{"wooden_sword", true, "wooden_sword", nullptr},
                                          CoalCase{"stone_sword", false, "stone_sword", "stone_sword"}));
