@@ -100,6 +100,14 @@ TEST_F(ChestTest, SellingPaysForOneAtATimeAndSurvivesACrash) {
     EXPECT_EQ(Count("plank"), 0);
 }
 
+TEST_F(ChestTest, APriceIsWrittenShortLikeEveryCounter) {
+    Put(0, "amber_resin");
+    Open("InventoryPopup");
+    Use("ChestSlot0", "SellButton");
+    EXPECT_EQ(player.Text("sellStat"), "PRICE: 3,7m");
+    EXPECT_EQ(player.Text("SellPrice"), "3,7m");
+}
+
 TEST_F(ChestTest, ABlockIsWithdrawnOnlyOntoAFreeCell) {
     Put(0, "oak_log", 3);
     Open("InventoryPopup");

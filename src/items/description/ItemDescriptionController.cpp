@@ -1,5 +1,6 @@
 #include "items/description/ItemDescriptionController.h"
 
+#include "core/text/CounterText.h"
 #include "engine/Format.h"
 #include "items/chest/InventoryService.h"
 #include "items/chest/InventorySlot.h"
@@ -24,7 +25,7 @@ void ItemDescriptionController::ShowItemDescription(const Item& item, bool equip
     canSell_ = !potion_ && !entry.saleBlocked;
     equiped_ = equiped;
     effectDescription_ = potion_ ? ItemFacts::Effect(entry) : QString();
-    sellItemPrice_ = ToText(entry.sellPrice);
+    sellItemPrice_ = CounterText::UpdateText(entry.sellPrice);
     sellStat_ = ItemFacts::Captioned("ItemsPopup.Cost", sellItemPrice_);
     stats_ = potion_ ? QVariantList() : ItemFacts::Stats(entry);
     infoBlocks_ = ItemFacts::InfoBlocks(item);
