@@ -24,6 +24,8 @@ TEST_F(StoryTest, HandingInTakesTheItemsAndDealsTheCard) {
     Press("StoryTab");
     Press("Story_01/RewardButton");
     EXPECT_EQ(Count("plank"), 3);
+    EXPECT_THAT(player.Text("NotificationMessage").toStdString(), testing::EndsWith(" Plank"))
+        << "not only a tiny picture";
     Game().HideNotificationPopup();
     player.Wait(0.5);
 

@@ -39,8 +39,10 @@ void StoryQuestItem::UpdateState() {
 
 void StoryQuestItem::TakeReward() {
     if (!StoryQuestController::HasGoalItems(_quest)) {
-        const QString picture = Format(R"(<sprite="StoryQuests" name="{0}">)", _quest->IndexText());
-        GameController::Instance()->ShowNotificationPopup(Translated("Quest.NotEnoughNotification", picture));
+        // The picture alone is the size of a letter, so the item is named beside it.
+        const QString item = Format(R"(<sprite="StoryQuests" name="{0}"> {1})", _quest->IndexText(),
+                                    Translated(_quest->goalItem->localizationKey));
+        GameController::Instance()->ShowNotificationPopup(Translated("Quest.NotEnoughNotification", item));
         return;
     }
     if (!StoryQuestController::Instance()->HandIn(_quest))
