@@ -1,5 +1,6 @@
 #include "core/remote/RemoteConfigValues.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/Assets.h"
 #include "services/remote/LocalRemoteConfig.h"
 #include "store/catalogue/PremiumStorePreset.h"
 #include "support/Analytics.h"
@@ -7,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 using Keys = RemoteConfigKeys;
 using Remote = SkyconfInitializer;
@@ -32,6 +34,14 @@ TEST_F(RemoteConfigTest, EveryDefaultTableCanBeRead) {
     EXPECT_EQ(remote.archeryChestPrizes.size(), 8);
     EXPECT_EQ(remote.rwChestPrizes.size(), 10);
     EXPECT_TRUE(QJsonDocument::fromJson(Remote::GetStringValue(Keys::OFFER_PARAMS).toUtf8()).isObject());
+}
+
+// A price under a name that no product has is never found, and that product falls back to its catalogue price.
+TEST_F(RemoteConfigTest, EveryDefaultEmeraldPriceNamesAProduct) {
+    const Remote& remote = Fetch();
+    const auto& products = Assets::Load<PremiumStoreCollection>("NewPremiumStoreCollection")->objects;
+    for (const QString& id : remote.emeraldsPrices.keys())
+        EXPECT_NE(std::ranges::find(products, id, &PremiumStorePreset::id), products.end()) << id.toStdString();
 }
 
 TEST_F(RemoteConfigTest, RemoteValuesWinUnlessTheyMakeNoSense) {

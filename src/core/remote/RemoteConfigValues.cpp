@@ -17,7 +17,7 @@ const char* const RemoteConfigValues::EMERALD_PRICES = R"({"PrimeShop": [{
     "netherite_chestplate":2000, "netherite_helmet":2000, "netherite_leggings":2000, "netherite_pickaxe":4000,
     "netherite_sword":4000, "building_blocks":1000, "iron_ingot":50, "golden_ingot":125, "diamond":200,
     "pro_chest_sale":1300, "full_armor_sale":700, "sword_pickaxe_sale":700, "furnace":2000, "brewing_stand":2000,
-    "gc_island":1500, "tre_island":2000, "alchemy_chest":900, "craft_chest":900, "archery_chest":900}]})";
+    "gc_island":1500, "tre_island":2000, "alchemy_chest":900, "craftsman_chest":900, "archery_chest":900}]})";
 
 const char* const RemoteConfigValues::BOOSTER_LIST_DEFAULTS = R"(["boostdamage","boostincome","boostblock"])";
 
