@@ -6,7 +6,9 @@ namespace {
 
 class ButtonBarTest : public GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { MakeBar(); }
+
+    void MakeBar() {
         bar = Make(R"(import Delvewick.Field
             ButtonBar {
                 width: 1080; height: 200
@@ -47,6 +49,23 @@ TEST_F(ButtonBarTest, ArrowsSlideOneButtonAndBounceAtTheEnds) {
     EXPECT_EQ(Sizes(), "oooOOOO");
     Slide("LeftArrowButton", 3);
     EXPECT_EQ(strip->x(), 0);
+}
+
+TEST_F(ButtonBarTest, InArabicTheBarStartsOnTheRightAndTheLeftArrowLeadsOn) {
+    player.Quit();
+    player.Launch().language = "ar";
+    MakeBar();
+    const auto left = [&](int button) { return Scene::Children(strip)[button]->mapToScene({}).x(); };
+    EXPECT_GT(left(0), left(3));
+    EXPECT_GT(left(3), 0);
+    Slide("RightArrowButton", 1);
+    EXPECT_EQ(Sizes(), "OOOOooo");
+    Slide("LeftArrowButton", 5);
+    EXPECT_EQ(Sizes(), "oooOOOO");
+    EXPECT_GT(left(3), left(6));
+    Slide("RightArrowButton", 3);
+    EXPECT_EQ(Scroller().Index(), 0);
+    EXPECT_DOUBLE_EQ(left(0) - left(1), left(1) - left(2)) << "home again, each button at full size";
 }
 
 TEST_F(ButtonBarTest, ResetComesHomeExactlyEvenInMidSlideOrHidden) {

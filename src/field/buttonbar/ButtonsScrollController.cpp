@@ -1,5 +1,6 @@
 #include "field/buttonbar/ButtonsScrollController.h"
 
+#include "engine/Localization.h"
 #include "engine/Scene.h"
 
 #include <cmath>
@@ -12,11 +13,14 @@ constexpr double kBounceTime = 0.2;
 constexpr double kResetPause = 0.1;
 } // namespace
 
+// In a right-to-left language the first button stands on the right, and the left arrow leads on to the later ones.
 void ButtonsScrollController::Start() {
+    mirrored_ = Localization::IsRightToLeft();
     const QList<QQuickItem*> buttons = Buttons();
     for (int position = 0; position < buttons.size(); ++position) {
         QQuickItem* button = buttons[position];
-        button->setX((position + 0.5) * pitch_ - button->width() / 2);
+        const qsizetype place = mirrored_ ? buttons.size() - 1 - position : position;
+        button->setX((place + 0.5) * pitch_ - button->width() / 2);
         button->setY((strip_->height() - button->height()) / 2);
     }
     MoveComplete();
@@ -30,14 +34,23 @@ void ButtonsScrollController::OnDisable() {
     MoveComplete();
 }
 
+// The strip bounces away from the arrow pressed at either end.
 void ButtonsScrollController::OnRightArrowClick() {
     if (!moving && !resetting_)
-        slide_ = StartRoutine(IsAtEnd() ? Bounce(Buttons().size() - 1, -kBounceDistance) : Slide(1));
+        slide_ = StartRoutine(mirrored_ ? Back(-kBounceDistance) : Forward(-kBounceDistance));
 }
 
 void ButtonsScrollController::OnLeftArrowClick() {
     if (!moving && !resetting_)
-        slide_ = StartRoutine(index == 0 ? Bounce(0, kBounceDistance) : Slide(-1));
+        slide_ = StartRoutine(mirrored_ ? Forward(kBounceDistance) : Back(kBounceDistance));
+}
+
+Routine ButtonsScrollController::Forward(double bounce) {
+    return IsAtEnd() ? Bounce(Buttons().size() - 1, bounce) : Slide(1);
+}
+
+Routine ButtonsScrollController::Back(double bounce) {
+    return index == 0 ? Bounce(0, bounce) : Slide(-1);
 }
 
 void ButtonsScrollController::Reset() {
@@ -60,9 +73,13 @@ bool ButtonsScrollController::IsAtEnd() const {
     return index + window >= Buttons().size();
 }
 
+double ButtonsScrollController::StripX(double first) const {
+    return (mirrored_ ? first + window - Buttons().size() : -first) * pitch_;
+}
+
 // `first` may lie between two buttons, in the middle of a slide.
 void ButtonsScrollController::ShowFrom(double first) {
-    strip_->setX(-first * pitch_);
+    strip_->setX(StripX(first));
     const QList<QQuickItem*> buttons = Buttons();
     for (int position = 0; position < buttons.size(); ++position) {
         const double outside = std::max(first - position, position - (first + window - 1));
@@ -84,7 +101,7 @@ Routine ButtonsScrollController::Bounce(qsizetype position, double distance) {
     moving = true;
     Routine bounce = Tween(2 * kBounceTime, [this, position, distance](double part) {
         const double out = 1 - std::abs(2 * part - 1);
-        strip_->setX(-index * pitch_ + out * distance);
+        strip_->setX(StripX(index) + out * distance);
         if (QQuickItem* button = Buttons().value(position))
             button->setScale(std::lerp(1, kSmallScale, out));
     });

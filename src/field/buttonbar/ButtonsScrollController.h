@@ -5,7 +5,7 @@
 #include <QQuickItem>
 
 // Slides the bar of feature buttons, of which four show at full size, by one button per press of an arrow. The buttons
-// are the children of `strip`, in order, and stand `pitch` apart.
+// are the children of `strip`, in reading order, and stand `pitch` apart.
 class ButtonsScrollController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,11 @@ private:
 
     QList<QQuickItem*> Buttons() const;
     bool IsAtEnd() const;
+    // Where the strip stands with the button `first` at the start of the window.
+    double StripX(double first) const;
     void ShowFrom(double first);
+    Routine Forward(double bounce);
+    Routine Back(double bounce);
     Routine Slide(int direction);
     Routine Bounce(qsizetype position, double distance);
     Routine StepHome();
@@ -41,5 +45,6 @@ private:
     int index = 0;
     bool moving = false;
     bool resetting_ = false;
+    bool mirrored_ = false;
     RoutineHandle slide_;
 };
