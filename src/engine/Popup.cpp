@@ -54,6 +54,7 @@ void Popup::FinishClosing() {
     if (open_ || !isVisible())
         return;
     setVisible(false);
+    Popups::SweepSoon();
     Q_EMIT closed();
     if (fresh_ && !open_)
         Scene::Destroy(this);

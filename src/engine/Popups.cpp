@@ -5,6 +5,8 @@
 #include "engine/RunLocal.h"
 #include "engine/Stage.h"
 
+#include <QQmlEngine>
+
 namespace {
 
 constexpr double kPlacesPerSortingOrder = 1e9;
@@ -13,6 +15,8 @@ RunLocal<QList<QPointer<Popup>>> existing;
 // Held as items: bindings ask for these while a popup is being deleted and is already a Popup no more.
 RunLocal<QList<QPointer<QQuickItem>>> shown;
 RunLocal<int> showings;
+// Set when a popup has gone, so that its leavings are swept up while the screen is calm.
+RunLocal<bool> sweepDue;
 
 } // namespace
 
@@ -72,10 +76,22 @@ Popup* Popups::LastShown() {
 }
 
 void Popups::Update() {
-    for (Popup* popup : AllVisible()) {
+    const QList<Popup*> visible = AllVisible();
+    for (Popup* popup : visible) {
         if (Clock::RealTime() >= popup->closesAt_)
             popup->FinishClosing();
     }
+    // The script engine collects its garbage whenever it runs short, which is mostly while a popup is being made, and
+    // then it walks the whole main screen in the middle of that frame. Sweeping after a popup, with none on the
+    // screen, leaves the next one room enough.
+    if (*sweepDue && visible.isEmpty()) {
+        *sweepDue = false;
+        Run::Current().Qml().collectGarbage();
+    }
+}
+
+void Popups::SweepSoon() {
+    *sweepDue = true;
 }
 
 void Popups::Enlist(Popup* popup) {

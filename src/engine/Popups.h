@@ -30,5 +30,6 @@ private:
     friend class Popup;
 
     static void Enlist(Popup* popup);
+    static void SweepSoon();
     static void BringToFront(Popup* popup);
 };
