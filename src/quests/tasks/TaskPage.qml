@@ -14,14 +14,27 @@ ScrollList {
     required property string teaser
     readonly property alias closeButton: close
 
+    // A page that is left keeps its rows for a moment, so that a switch of tabs does not also pull down the old rows
+    // in the frame that makes the new ones.
+    property bool holding: false
+
     anchors.fill: parent
     visible: false
-    model: visible ? rows : null
+    model: holding ? rows : null
+    onVisibleChanged: {
+        if (visible) {
+            letGo.stop();
+            holding = true;
+        } else {
+            letGo.restart();
+        }
+    }
     cacheBuffer: 0
     displayMarginEnd: (dealer.share - 1) * height
     delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
     Dealer { id: dealer }
+    Timer { id: letGo; interval: 250; onTriggered: page.holding = false }
 
     IconButton {
         id: close
