@@ -8,7 +8,8 @@ Item {
     readonly property real firstHelping: 0.2
     property real share: firstHelping
 
-    onVisibleChanged: if (!visible) share = firstHelping
+    // Before the page that holds it hears of the showing: Qt tells the children first.
+    onVisibleChanged: if (visible) share = firstHelping
 
     NumberAnimation {
         running: dealer.visible
