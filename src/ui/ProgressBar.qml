@@ -27,7 +27,7 @@ Item {
     Panel {
         anchors.fill: parent
         sunken: true
-        color: Style.dark ? Style.slate : "#5B4868"
+        color: Style.groove
         outlineColor: Style.outline
         outline: 5
         radius: height / 2

@@ -28,12 +28,19 @@ QtObject {
     readonly property color curtain: "#F2141222"
     readonly property color outline: dark ? "#1B1528" : plum
     readonly property color softOutline: dark ? "#1E2235" : "#C2A377"
+    // The daylit ground behind a figure being dressed, the groove that a bar fills, and the workbench's board.
+    readonly property color paleSky: Qt.lighter(sky, 1.35)
+    readonly property color backdrop: dark ? slate : paleSky
+    readonly property color groove: dark ? slate : "#5B4868"
+    readonly property color board: Qt.darker(amber, 1.45)
 
     // Text on those surfaces.
     readonly property color ink: dark ? parchment : plum
     readonly property color softInk: dark ? "#CFC9DF" : "#66506B"
     readonly property color goodInk: dark ? "#6CE8B4" : "#0B6844"
     readonly property color badInk: dark ? "#FFB3AB" : "#A82A22"
+    // What is finished and needs nothing more, a shade deeper than good news by day.
+    readonly property color doneInk: dark ? goodInk : Qt.rgba(0.152, 0.36, 0.145, 1)
 
     readonly property int textSmall: 34
     readonly property int textBody: 40

@@ -19,7 +19,7 @@ PopupFrame {
     Panel {
         width: popup.contentWidth
         height: 360
-        color: Style.dark ? Style.slate : Qt.lighter(Style.sky, 1.35)
+        color: Style.backdrop
         sunken: true
 
         MirrorRow {

@@ -25,7 +25,7 @@ Panel {
             width: 180
             height: 180
             radius: Style.radius
-            color: skin.owned ? Qt.lighter(Style.sky, 1.35) : Style.parchment
+            color: skin.owned ? Style.paleSky : Style.parchment
 
             Picture { anchors { fill: parent; margins: 6 } sprite: skin.image }
             AlertDot { objectName: "NewDot"; visible: skin.alert }

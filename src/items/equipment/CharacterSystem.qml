@@ -54,7 +54,7 @@ Item {
 
         Panel {
             anchors { fill: parent; margins: 6; leftMargin: 182; rightMargin: 182 }
-            color: Style.dark ? Style.slate : Qt.lighter(Style.sky, 1.35)
+            color: Style.backdrop
             sunken: true
 
             Picture { anchors.centerIn: figure; sprite: "field/glow"; size: 540 }

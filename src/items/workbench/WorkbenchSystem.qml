@@ -22,7 +22,7 @@ Item {
 
             width: cells.width + 2 * Style.gap
             height: cells.height + 2 * Style.gap + lip
-            color: Qt.darker(Style.amber, 1.45)
+            color: Style.board
             outlineColor: Style.outline
             outline: Style.stroke
             lip: 14

@@ -19,7 +19,6 @@ Panel {
     default property alias extraButtons: buttonsPanel.guests
 
     readonly property color panelBackgroundFinished: Qt.tint(Style.card, Qt.alpha(Style.emerald, 0.22))
-    readonly property color finishedInk: Style.dark ? Style.goodInk : Qt.rgba(0.152, 0.36, 0.145, 1)
 
     height: Math.max(look.revealed ? 176 : 0, content.height + (sunken ? 2 * Style.gapSmall : 2 * Style.gap + lip))
     sunken: !look.revealed
@@ -64,7 +63,7 @@ Panel {
                 Line {
                     objectName: "Description"
                     text: card.look.description
-                    color: card.look.finished ? card.finishedInk : Style.softInk
+                    color: card.look.finished ? Style.doneInk : Style.softInk
                 }
                 Line { objectName: "Condition"; text: card.look.condition }
 
