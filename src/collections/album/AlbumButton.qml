@@ -24,6 +24,6 @@ IconButton {
         parent: button.bar
         visible: entry.notification
         icon: button.icon
-        text: Loc.Text("Window.Collection.Locked", [entry.unlockLevel + 1])
+        text: Loc.Text("Window.Collection.Locked", [entry.unlockRung])
     }
 }

@@ -8,7 +8,7 @@ class CollectionButton : public Behaviour {
     QML_ELEMENT
     Q_PROPERTY(bool active MEMBER _isActive NOTIFY changed)
     Q_PROPERTY(bool notification MEMBER notification NOTIFY changed)
-    Q_PROPERTY(int unlockLevel READ UnlockLevel CONSTANT)
+    Q_PROPERTY(int unlockRung READ UnlockRung CONSTANT)
 
 public:
     static constexpr int UNLOCK_LVL = 4;
@@ -23,7 +23,8 @@ protected:
     void OnDisable() override { Publish(notification, false); }
 
 private:
-    static int UnlockLevel() { return UNLOCK_LVL; }
+    // The block that opens the album, counted from one as the ladder shows it.
+    static int UnlockRung() { return UNLOCK_LVL + 1; }
 
     bool _isActive = false;
     bool notification = false;

@@ -8,7 +8,6 @@ SinkingButton {
     id: cell
 
     property alias skinId: skin.skinId
-    readonly property bool inReach: !skin.owned && skin.chance > 0
 
     objectName: "ChestSkin_" + skinId
     height: 300
@@ -20,8 +19,8 @@ SinkingButton {
     Panel {
         anchors.fill: parent
         color: skin.owned ? Style.well : Style.card
-        outlineColor: cell.inReach ? Style.amber : Style.softOutline
-        outline: cell.inReach ? 8 : 4
+        outlineColor: skin.inReach ? Style.amber : Style.softOutline
+        outline: skin.inReach ? 8 : 4
     }
 
     Stack {

@@ -23,6 +23,8 @@ class SkinPreviewItem : public SkinPresenter {
     QML_ELEMENT
     Q_PROPERTY(int chance READ Chance NOTIFY changed)
     Q_PROPERTY(QString buttonText READ ButtonText NOTIFY changed)
+    // Not owned yet, and the chest may give it next.
+    Q_PROPERTY(bool inReach READ InReach NOTIFY changed)
 
 public:
     Q_INVOKABLE void OnInfoClick();
@@ -30,5 +32,6 @@ public:
 private:
     QString Image() const override;
     int Chance() const;
+    bool InReach() const { return !IsOwned() && Chance() > 0; }
     QString ButtonText() const;
 };

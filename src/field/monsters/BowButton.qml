@@ -18,7 +18,7 @@ Item {
         icon: "icons/bow"
         sound: ""
         text: place.bow.arrows
-        interactable: place.bow.arrows > 0
+        interactable: place.bow.loaded
         onClicked: place.bow.Shot(0)
 
         Behavior on scale { NumberAnimation { duration: Style.spring; easing.type: Easing.OutCubic } }

@@ -90,7 +90,7 @@ void ShotButtonController::UpdateArrows() {
 void ShotButtonController::Shot(int damage) {
     // Arrows may have been sold since they were counted.
     UpdateArrows();
-    if (!MonsterFight::Instance()->IsFighting() || arrows_ <= 0 || !HasBow())
+    if (!MonsterFight::Instance()->IsFighting() || !Loaded() || !HasBow())
         return;
     const QPointF target = Aim();
     Audio::Play(kShotSfx);

@@ -13,6 +13,7 @@ class ShotButtonController : public Behaviour {
     Q_PROPERTY(bool shown MEMBER shown_ NOTIFY changed)
     Q_PROPERTY(bool leaving MEMBER leaving_ NOTIFY changed)
     Q_PROPERTY(int arrows MEMBER arrows_ NOTIFY changed)
+    Q_PROPERTY(bool loaded READ Loaded NOTIFY changed)
 
 public:
     // With no damage given, the arrow deals the bow's.
@@ -20,6 +21,8 @@ public:
     void EnableShot();
     void DisableShot();
     void UpdateArrows();
+    // Whether the chest held an arrow when last counted.
+    bool Loaded() const { return arrows_ > 0; }
 
 Q_SIGNALS:
     // An arrow is on its way to this point of the window.

@@ -140,7 +140,7 @@ Item {
             video: stand.working && !stand.improved
             icon: "icons/potion"
             text: Loc.Text(video ? "OvenPopup.SpedUpButton" : "BrewingPopup.Brew").toUpperCase()
-            interactable: video || (stand.matched && !stand.working)
+            interactable: video || stand.startable
             onClicked: video ? stand.OnSpeedUpButtonClick() : stand.Brew()
         }
     }

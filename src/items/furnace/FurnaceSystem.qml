@@ -88,7 +88,7 @@ Item {
                 width: 460
                 icon: "icons/flame"
                 text: Loc.Text("OvenPopup.Melt")
-                interactable: furnace.matched && !furnace.working
+                interactable: furnace.startable
                 onClicked: furnace.Melt()
             }
             GameButton {

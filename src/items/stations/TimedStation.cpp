@@ -117,7 +117,7 @@ double TimedStation::PlainSeconds() const {
 
 bool TimedStation::StartJob() {
     InventoryService::Instance()->RevertMovement();
-    if (working_ || !currentRecipe)
+    if (!CanStart())
         return false;
     endTime_ = Clock::UtcNow().AddSeconds(std::trunc(JobSeconds()));
     SaveJob({currentRecipe->name, endTime_});

@@ -9,6 +9,7 @@ class TimedStation : public Station {
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
     Q_PROPERTY(bool working MEMBER working_ NOTIFY changed)
+    Q_PROPERTY(bool startable READ CanStart NOTIFY changed)
     Q_PROPERTY(bool improved MEMBER improved_ NOTIFY changed)
     Q_PROPERTY(bool alert MEMBER alert_ NOTIFY changed)
     Q_PROPERTY(QString timeLeft MEMBER timeLeft_ NOTIFY changed)
@@ -27,6 +28,8 @@ public:
     void RestoreOutput();
 
     bool IsWorking() const override { return working_; }
+    // Whether the inputs match a recipe and no job runs: the start button asks this, and so does the start.
+    bool CanStart() const { return !working_ && currentRecipe != nullptr; }
 
 protected:
     struct SavedJob {
