@@ -11,7 +11,7 @@
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/mine/MineController.h"
-#include "items/model/ItemSO.h"
+#include "items/model/Item.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr double kBlastTime = 0.4;
 
 QString AmountOf(const MineGift& gift) {
     if (gift.Type != MineGiftType::Money)
-        return gift.Count < 2 ? QString() : QString::number(gift.Count);
+        return StackText(gift.Count);
     const quint64 coins = MineController::CalculateGoldInMinutes(gift.Count);
     return coins == 0 ? QString() : CounterText::UpdateText(coins);
 }

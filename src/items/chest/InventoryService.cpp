@@ -160,7 +160,7 @@ void InventoryService::SetHand(const Item& item, int amount) {
     currentItemAmount_ = amount;
     Update();
     Publish(currentItemImage_, item ? item.itemSO->itemSprite : Sprite());
-    Publish(currentItemStackDisplay_, amount > 1 ? QString::number(amount) : QString());
+    Publish(currentItemStackDisplay_, StackText(amount));
     Publish(currentItemType_, item ? EnumName(item.itemSO->type) : QString());
 }
 

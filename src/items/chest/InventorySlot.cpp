@@ -198,7 +198,7 @@ void InventorySlot::ReceiveSingle(InventorySlot& source) {
 
 void InventorySlot::SetUI() {
     Publish(itemImage_, currentItem ? currentItem.itemSO->itemSprite : Sprite());
-    Publish(stackText_, currentItemAmount > 1 ? QString::number(currentItemAmount) : QString());
+    Publish(stackText_, StackText(currentItemAmount));
     Publish(enchanted_, currentItem.enchantment || currentItem.potionBonus);
     RefreshContractGoals();
 }

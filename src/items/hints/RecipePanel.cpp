@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "engine/Clock.h"
 #include "items/furnace/MeltRecipeGrid.h"
+#include "items/model/Item.h"
 #include "items/workbench/RecipeGrid.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/tasks/Quest.h"
@@ -97,5 +98,5 @@ void RecipePanel::ShowFuel() {
 
 void RecipePanel::ShowResult(const QString& sprite, int amount) {
     Publish(result_, sprite);
-    Publish(stackText_, amount > 1 ? QString::number(amount) : QString());
+    Publish(stackText_, StackText(amount));
 }

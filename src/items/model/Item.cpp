@@ -10,3 +10,7 @@ QString Item::EnchantId() const {
 QString Item::PotionId() const {
     return potionBonus ? potionBonus->name : QString();
 }
+
+QString StackText(int amount) {
+    return amount > 1 ? QString::number(amount) : QString();
+}

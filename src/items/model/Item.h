@@ -28,3 +28,6 @@ struct Item {
     const PotionBonus* potionBonus = nullptr;
     int potionBonusValue = 0;
 };
+
+// The count written on a stack: nothing for a single item.
+QString StackText(int amount);
