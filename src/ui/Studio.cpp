@@ -69,7 +69,7 @@ Studio::Painting Studio::Paint(const Order& order) {
         return *known;
 
     const auto result = std::make_shared<std::promise<QImage>>();
-    const Painting painting = result->get_future().share();
+    Painting painting = result->get_future().share();
     // Large things first: they take longest, and small ones mostly lie on them.
     const int size = order.pixels.width() * order.pixels.height();
     painters_.start([order, result] { result->set_value(Execute(order)); }, order.early ? 0 : size);
