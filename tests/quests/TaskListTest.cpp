@@ -43,6 +43,20 @@ TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
     EXPECT_FALSE(player.Sees("TaskListPopup"));
 }
 
+TEST_F(TaskListTest, ARewardLeftWaitingIsStillLitAfterARestart) {
+    Finish("Level_01");
+    Restart();
+    EXPECT_TRUE(ButtonAlert());
+    EXPECT_EQ(TaskListPanel::Instance()->property("tabAlerts").value<QList<bool>>(),
+              (QList<bool>{false, true, false, false, false}));
+
+    Press("TasksButton");
+    Press("ProgressTab");
+    Press("Level_01/RewardButton");
+    Restart();
+    EXPECT_FALSE(ButtonAlert());
+}
+
 TEST_F(TaskListTest, ToastsKeepClearOfAnOpenPopup) {
     Press("TasksButton");
     Finish("Level_04");

@@ -22,6 +22,25 @@ void TaskListPanel::Start() {
     StoryQuestController::OnAlertEnable.Add(this, &TaskListPanel::OnAlertEnable);
     ReloadAllQuestPanels();
     StoryQuestController::Instance()->UpdateQuests();
+    LightWaitingRewards();
+}
+
+// A dot is news and is not kept, but a reward that waits from an earlier launch must still be found.
+void TaskListPanel::LightWaitingRewards() {
+    if (!UserProgress::Current()->TutorialPassed())
+        return;
+    const QuestController* controller = QuestController::Instance();
+    for (const QuestPanel panel : kTabs) {
+        if (panel == QuestPanel::Story)
+            continue;
+        const QStringList listed = ListedTasks(panel, TestMode);
+        const bool waiting = std::ranges::any_of(listed, [&](const QString& id) {
+            const Quest* quest = controller->questsById.value(id);
+            return quest && quest->IsFinished() && controller->RewardAvailable(quest);
+        });
+        if (waiting)
+            SetAlert(panel, true);
+    }
 }
 
 void TaskListPanel::OnApplicationPause(bool paused) {

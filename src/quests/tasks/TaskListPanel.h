@@ -59,6 +59,7 @@ protected:
 
 private:
     static int TabOf(QuestPanel panel);
+    void LightWaitingRewards();
 
     std::array<QuestRows, kTabs.size() - 1> ScrollContents;
     QList<bool> tabAlerts_ = QList<bool>(kTabs.size(), false);
