@@ -11,8 +11,12 @@ Stack {
     required property Component look
     property int capacity: 1
     property int stay: 2200
+    // Big news waits, unseen, until the popups have closed, rather than cross a popup's own words.
+    property bool waitsForPopups: false
+    readonly property bool held: Toasts.paused || (waitsForPopups && Toasts.overPopup)
 
     objectName: style
+    visible: !(waitsForPopups && Toasts.overPopup)
     spacing: Style.gap
 
     ListModel { id: toasts }
@@ -45,7 +49,7 @@ Stack {
 
             SequentialAnimation {
                 running: true
-                paused: running && Toasts.paused
+                paused: running && lane.held
                 onFinished: toasts.remove(toast.index)
 
                 NumberAnimation {

@@ -23,6 +23,7 @@ Item {
         y: layer.height * 0.36
         width: layer.width
         stay: 1500
+        waitsForPopups: true
 
         look: ToastLook {
             id: news

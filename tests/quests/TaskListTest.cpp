@@ -1,5 +1,7 @@
 #include "QuestsTest.h"
+#include "engine/Localization.h"
 #include "engine/Scene.h"
+#include "field/stats/PlayerExperience.h"
 #include "quests/tasks/QuestController.h"
 #include "quests/tasks/TaskItem.h"
 #include "quests/tasks/TaskListPanel.h"
@@ -66,6 +68,17 @@ TEST_F(TaskListTest, ToastsKeepClearOfAnOpenPopup) {
     const QRectF sheet = Scene::RectIn(popup->property("panel").value<QQuickItem*>(), popup);
     EXPECT_FALSE(toasts.isEmpty());
     EXPECT_FALSE(toasts.intersects(sheet));
+}
+
+TEST_F(TaskListTest, ALevelGainedUnderTheListIsAnnouncedWhenItCloses) {
+    Press("TasksButton");
+    Game().Experience().UpdateLevelExpirience(Game().Experience().LevelMaxExpirience());
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("ScreenCenterAlert"));
+
+    Press("CraftCloseButton");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Text("ScreenCenterAlert"), Localization::Translate("Notifications.LevelUp"));
 }
 
 TEST_F(TaskListTest, AnOpenCraftOffersItsRecipe) {
