@@ -5,6 +5,7 @@
 #include "store/front/NewIAPInitializer.h"
 #include "store/offers/OffersState.h"
 #include "store/sales/SaleController.h"
+#include "ui/Toasts.h"
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -165,7 +166,11 @@ TEST_F(PremiumStoreTest, AnIslandIsBoughtFromItsOwnPopup) {
     offer->Show();
     Press("IslandOfferPopup/BuyButton");
     Confirm();
+    // The new land has the screen to itself, floats and all, until the player goes on.
+    player.Until("IslandPurchasedPopup/ContinueButton");
+    EXPECT_TRUE(Toasts::Instance()->Paused());
     Press("IslandPurchasedPopup/ContinueButton");
+    EXPECT_FALSE(Toasts::Instance()->Paused());
     EXPECT_FALSE(Popups::AnyVisible());
     EXPECT_TRUE(Progress().IsItemPurchased("gc_island"));
     EXPECT_THAT(player.Get("FeaturesState")->toStdString(), HasSubstr(R"("gcPrice":1500)"));

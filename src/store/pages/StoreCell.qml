@@ -63,7 +63,7 @@ Panel {
 
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: Style.touch
-                spacing: Style.gapSmall
+                spacing: Style.gap
                 stretch: buy
 
                 StruckPrice { text: card.onSale ? card.cell.price : ""; size: Style.textSmall }

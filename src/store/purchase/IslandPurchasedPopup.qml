@@ -8,6 +8,17 @@ Popup {
 
     opacity: open ? 1 : 0
     onShown: confetti.play()
+    // The moment has the screen to itself: a float of what was just spent waits until it is over.
+    onOpenChanged: {
+        if (open)
+            Toasts.Pause();
+        else
+            Toasts.Resume();
+    }
+    Component.onDestruction: {
+        if (open)
+            Toasts.Resume();
+    }
 
     Behavior on opacity { NumberAnimation { duration: Style.quick } }
 
