@@ -4,9 +4,14 @@
 #include "engine/EnumName.h"
 #include "engine/JsonNode.h"
 
+#include <concepts>
 #include <limits>
 #include <memory>
 #include <vector>
+
+// The most that a saved count may hold. No game comes near it, and it stays so far below the top of an int that adding
+// any one amount of the game to it cannot wrap.
+constexpr int kMostSavedCount = 1'000'000'000;
 
 // A record is a struct with one list of its members, from which both reading and writing follow:
 //
@@ -15,12 +20,19 @@
 // Members are written compactly in that order, and one missing from the text keeps its value. They may be switches,
 // numbers, QString, DateTime (in its saved form), scoped enumerations (written by number, read by number or name),
 // records, lists, maps from QString, std::optional or smart pointers (null for none), and pointers to assets.
+//
+// A number is read only within the range of its type. One that the game adds to, such as a count, is given a narrower
+// range, so that no saved value can make the sum wrap; read beyond it, it is as wrong as a number beyond its type:
+//
+//     record("totalMerge", totalMerge, 0, kMostSavedCount);
 class Record {
 public:
     explicit Record(const JsonIn& in) : in_(&in) {}
     explicit Record(JsonOut out) : out_(out) {}
 
     template <class T> void operator()(const char* name, T& value);
+    template <std::signed_integral T>
+    void operator()(const char* name, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most);
 
     // In our own data, a member that the record does not list is reported.
     void RejectUnlisted() const;
@@ -155,4 +167,17 @@ template <class T> void Record::operator()(const char* name, T& value) {
         }
     }
     Json::ReadValue(*member, value);
+}
+
+template <std::signed_integral T>
+void Record::operator()(const char* name, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most) {
+    if (out_)
+        return Json::WriteValue(out_->Member(name), value);
+    listed_.push_back(name);
+    const std::optional<JsonIn> member = in_->Member(name);
+    if (!member)
+        return;
+    const std::optional<qint64> number = member->Signed(least, most);
+    if (in_->Rules() != JsonRules::Trial)
+        Json::Assign(value, number);
 }

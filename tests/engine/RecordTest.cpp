@@ -1,4 +1,5 @@
 #include "engine/Assets.h"
+#include "engine/Format.h"
 #include "support/GameTest.h"
 
 using testing::HasSubstr;
@@ -56,6 +57,36 @@ TEST(RecordTest, NamesTheMemberThatIsWrong) {
     EXPECT_THAT(ErrorsIn(R"({"coin":1})", JsonRules::Asset), HasSubstr("coin: unknown member"));
     EXPECT_THAT(ErrorsIn("[]"), HasSubstr("expected an object"));
     EXPECT_THAT(ErrorsIn(R"({"coins":1)"), HasSubstr("not JSON"));
+}
+
+TEST(RecordTest, ACountIsReadOnlyWithinItsBounds) {
+    struct Tally {
+        int count = 5;
+        void Members(Record& record) { record("count", count, 0, kMostSavedCount); }
+    };
+    // Out of bounds, the count keeps its value and the document is wrong, as it is for a number beyond its type.
+    const auto read = [](const char* text) {
+        Tally tally;
+        const QStringList errors = Json::Read(text, tally);
+        return errors.isEmpty() ? Format("{0}", tally.count) : Format("{0}, {1}", tally.count, errors.join("; "));
+    };
+    const QString wrong = "5, count: expected a whole number from 0 to 1000000000";
+    const std::pair<const char*, QString> cases[] = {
+        {R"({"count":7})", "7"},
+        {R"({"count":0})", "0"},
+        {R"({"count":1000000000})", "1000000000"},
+        {R"({"count":2147483647})", wrong},
+        {R"({"count":-7})", wrong},
+        {R"({"count":1e300})", wrong},
+        {R"({"count":[[]]})", wrong},
+    };
+    for (const auto& [text, outcome] : cases)
+        EXPECT_EQ(read(text), outcome) << text;
+
+    Tally trial;
+    EXPECT_THAT(Json::Read(R"({"count":7})", trial, JsonRules::Trial), IsEmpty());
+    EXPECT_EQ(trial.count, 5);
+    EXPECT_EQ(Json::Write(trial), R"({"count":5})");
 }
 
 TEST(DateTimeTest, ReadsBothFormsAndRefusesTheRest) {

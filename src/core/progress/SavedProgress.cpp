@@ -5,10 +5,10 @@
 void SavedProgress::InventoryItem::Members(Record& record) {
     record("item", item);
     record("slot", slot);
-    record("value", value);
+    record("value", value, 0, kMostSavedCount);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue);
+    record("potionValue", potionValue, 0, kMostSavedCount);
 }
 
 void SavedProgress::EquipItem::Members(Record& record) {
@@ -16,18 +16,18 @@ void SavedProgress::EquipItem::Members(Record& record) {
     record("type", type);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue);
+    record("potionValue", potionValue, 0, kMostSavedCount);
 }
 
 void SavedProgress::MysteryChest::Members(Record& record) {
     record("id", id);
-    record("boughtCount", boughtCount);
-    record("expiredCount", expiredCount);
+    record("boughtCount", boughtCount, 0, kMostSavedCount);
+    record("expiredCount", expiredCount, 0, kMostSavedCount);
 }
 
 void SavedProgress::Monster::Members(Record& record) {
     record("id", id);
-    record("value", value);
+    record("value", value, 0, kMostSavedCount);
 }
 
 void SavedProgress::BuildingState::Members(Record& record) {
@@ -62,17 +62,17 @@ void SavedProgress::Members(Record& record) {
     record("coins", coins);
     record("emeralds", emeralds);
     record("goods", goods);
-    record("goodsTotal", goodsTotal);
-    record("contractsTotal", contractsTotal);
-    record("bricksSpendTotal", bricksSpendTotal);
-    record("swordKillTotal", swordKillTotal);
-    record("mineExplosionTotal", mineExplosionTotal);
-    record("bowKilledTotal", bowKilledTotal);
-    record("bowKillInChain", bowKillInChain);
+    record("goodsTotal", goodsTotal, 0, kMostSavedCount);
+    record("contractsTotal", contractsTotal, 0, kMostSavedCount);
+    record("bricksSpendTotal", bricksSpendTotal, 0, kMostSavedCount);
+    record("swordKillTotal", swordKillTotal, 0, kMostSavedCount);
+    record("mineExplosionTotal", mineExplosionTotal, 0, kMostSavedCount);
+    record("bowKilledTotal", bowKilledTotal, 0, kMostSavedCount);
+    record("bowKillInChain", bowKillInChain, 0, kMostSavedCount);
     record("mergeCount", mergeCount);
     record("buildingBlocks", buildingBlocks);
     record("coinsPerSecond", coinsPerSecond);
-    record("seenRewarded", seenRewarded);
+    record("seenRewarded", seenRewarded, 0, kMostSavedCount);
     record("tutorialPassed", tutorialPassed);
     record("villageTutorialPassed", villageTutorialPassed);
     record("cltblVillageTutorialPassed", cltblVillageTutorialPassed);

@@ -13,26 +13,26 @@ bool IsToday(DateTime time) {
 
 void OffersState::GlobalOffer::Members(Record& record) {
     record("id", id);
-    record("seenCount", seenCount);
+    record("seenCount", seenCount, 0, kMostSavedCount);
     record("seenTime", seenTime);
 }
 
 void OffersState::Members(Record& record) {
     record("furnaceObtained", furnaceObtained);
-    record("totalMelts", totalMelts);
-    record("totalCrafts", totalCrafts);
+    record("totalMelts", totalMelts, 0, kMostSavedCount);
+    record("totalCrafts", totalCrafts, 0, kMostSavedCount);
     record("brewingObtained", brewingObtained);
     record("brewingShowNeeded", brewingShowNeeded);
     record("archeryOfferSeen", archeryOfferSeen);
     record("archeryOfferBought", archeryOfferBought);
     record("crossbowReceived", crossbowReceived);
     record("archeryOfferSeenDT", archeryOfferSeenDT);
-    record("totalBrews", totalBrews);
-    record("totalMerge", totalMerge);
-    record("brewingOpen", brewingOpen);
+    record("totalBrews", totalBrews, 0, kMostSavedCount);
+    record("totalMerge", totalMerge, 0, kMostSavedCount);
+    record("brewingOpen", brewingOpen, 0, kMostSavedCount);
     record("globalSeenDT", globalSeenDT);
     record("rwChestLastSeenDT", rwChestLastSeenDT);
-    record("rwChestDailySeenCount", rwChestDailySeenCount);
+    record("rwChestDailySeenCount", rwChestDailySeenCount, 0, kMostSavedCount);
     record("globalOffers", globalOffers);
 }
 
