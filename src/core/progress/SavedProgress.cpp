@@ -2,13 +2,21 @@
 
 #include "engine/Record.h"
 
+namespace {
+
+// An upgrade grows a potion at a time, by some damage or a block level. This is beyond any game's, and the upgrades of
+// every worn piece added together stay far below the top of an int.
+constexpr int kMostPotionUpgrade = 1'000'000;
+
+} // namespace
+
 void SavedProgress::InventoryItem::Members(Record& record) {
     record("item", item);
     record("slot", slot);
     record("value", value, 0, kMostSavedCount);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue, 0, kMostSavedCount);
+    record("potionValue", potionValue, 0, kMostPotionUpgrade);
 }
 
 void SavedProgress::EquipItem::Members(Record& record) {
@@ -16,7 +24,7 @@ void SavedProgress::EquipItem::Members(Record& record) {
     record("type", type);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue, 0, kMostSavedCount);
+    record("potionValue", potionValue, 0, kMostPotionUpgrade);
 }
 
 void SavedProgress::MysteryChest::Members(Record& record) {
