@@ -239,6 +239,10 @@ struct CoalCase {
     const char* stored;
 };
 
+void PrintTo(const CoalCase& test, std::ostream* out) {
+    *out << "then wears " << test.wornAfter << " and stores " << (test.stored ? test.stored : "nothing");
+}
+
 class CoalGiftTest : public LaterWalkthroughsTest, public testing::WithParamInterface<CoalCase> {};
 
 TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
@@ -264,6 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Weapons, CoalGiftTest,
                          testing::Values(CoalCase{nullptr, true, "stone_sword", nullptr},
                                          CoalCase{"wooden_sword", false, "stone_sword", "wooden_sword"},
                                          CoalCase{"wooden_sword", true, "wooden_sword", nullptr},
-                                         CoalCase{"stone_sword", false, "stone_sword", "stone_sword"}));
+                                         CoalCase{"stone_sword", false, "stone_sword", "stone_sword"}),
+                         [](const auto& info) {
+                             return std::string(info.param.worn ? info.param.worn : "bare_hands") +
+                                    (info.param.fullChest ? "_full_chest" : "_roomy_chest");
+                         });
 
 } // namespace
