@@ -40,6 +40,8 @@ Popup {
             id: sheet
 
             property real spring: popup.open ? 1 : 0.8
+            // How far the sheet would rise over a whole spring: a closed one waits a fifth of it below its place.
+            readonly property real rise: 600
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 24
@@ -50,8 +52,11 @@ Popup {
             outline: 8
             radius: Style.radiusLarge
             lip: 18
-            scale: spring * Math.max(0.1, Math.min(1, popup.tallest / height))
+            scale: Math.max(0.1, Math.min(1, popup.tallest / height))
             opacity: popup.open ? 1 : 0
+            // It springs up into place rather than growing into it: without a graphics card, a sheet that only moves is
+            // copied pixel for pixel, while one that grows has every picture on it resampled, at several times the cost.
+            transform: Translate { y: (1 - sheet.spring) * sheet.rise }
 
             Behavior on spring {
                 enabled: !popup.instant
