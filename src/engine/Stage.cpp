@@ -11,6 +11,10 @@
 
 namespace {
 
+// Qt scrolls a list by this many lines of 24 units for a notch of the mouse wheel. Three would move a scene 1080 wide
+// by a quarter of a row; seven move it by about one.
+constexpr int kWheelLines = 7;
+
 const QHash<QString, QUrl>& TemplateUrls() {
     static const QHash<QString, QUrl> kUrls = [] {
         QHash<QString, QUrl> urls;
@@ -34,6 +38,7 @@ Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
     // Every touch stands alone. Qt would make a double click of two quick ones on one spot, and a MouseArea lets go of
     // the finger at a double click: just when a player taps a box and drags it, or deals out a stack.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    QGuiApplication::styleHints()->setWheelScrollLines(kWheelLines);
     window.installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, &Stage::FitWindow);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitWindow);

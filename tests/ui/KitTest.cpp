@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QWheelEvent>
 
 using testing::HasSubstr;
 
@@ -81,6 +82,21 @@ TEST_F(KitTest, ALockedListIgnoresTheFingerButObeysCode) {
     bar->SetInteractable(true);
     player.TapAt(PointOf("ScrollBar", 0.5, 0.95));
     EXPECT_EQ(bar->Value(), 0);
+}
+
+TEST_F(KitTest, ANotchOfTheWheelScrollsAListByAboutARow) {
+    OpenPage();
+    QQuickItem* list = player.Object("List");
+    const QPointF middle = PointOf("List", 0.5);
+    for (int notch = 1; notch <= 2; ++notch) {
+        QWheelEvent wheel(middle, list->window()->mapToGlobal(middle), {}, {0, -QWheelEvent::DefaultDeltasPerStep},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(notch * 1000);
+        QCoreApplication::sendEvent(list->window(), &wheel);
+        player.Wait(0.5);
+        // A row of the page is 150 high, and the rows are spaced apart.
+        EXPECT_NEAR(list->property("contentY").toDouble(), notch * 162, 40) << notch;
+    }
 }
 
 TEST_F(KitTest, ABehaviourDeclaredInAFrameBelongsToThePopup) {
