@@ -41,13 +41,15 @@ void Spotlight::Update() {
 
 void Spotlight::Measure(const Cue& cue) {
     const QRect screen = view_->boundingRect().toAlignedRect();
+    // A window's frame is drawn around it, so a window keeps that far from the edges for all of its frame to show.
+    const QRect inside = screen.marginsRemoved({kFrameRoom, kFrameRoom, kFrameRoom, kFrameRoom});
     const QRectF target = cue.target.RectIn(view_);
     const QRectF destination = cue.destination.RectIn(view_);
     QRectF busy = target | destination;
     QRegion shade = cue.dims && !cue.windows.isEmpty() ? screen : QRect();
     QVariantList windows;
     for (const Mark& mark : cue.windows) {
-        const QRect window = mark.RectIn(view_).toRect() & screen;
+        const QRect window = mark.RectIn(view_).toRect() & inside;
         windows.append(QRectF(window));
         shade -= window;
         busy |= window;

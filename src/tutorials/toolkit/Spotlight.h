@@ -46,6 +46,9 @@ protected:
     void Update() override;
 
 private:
+    // The width of a lit window's frame, and a little more.
+    static constexpr int kFrameRoom = 12;
+
     struct Entry {
         const QObject* owner;
         Cue cue;
