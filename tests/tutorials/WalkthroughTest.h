@@ -3,6 +3,7 @@
 #include "core/progress/UserProgress.h"
 #include "drive/FollowFinger.h"
 #include "engine/Popups.h"
+#include "engine/Scene.h"
 #include "support/PlayingTest.h"
 
 #include <QJsonDocument>
@@ -65,6 +66,25 @@ protected:
             player.TapAt(somewhere());
         if (IsBeingLed())
             player.DragBetween(somewhere(), somewhere());
+    }
+
+    // The guide's bubble leaves every lit window and the finger's target in sight.
+    void ExpectTheBubbleAside() {
+        QQuickItem* spotlight = player.Find("Spotlight");
+        const QQuickItem* bubble = player.Find("Message");
+        if (!spotlight || !bubble)
+            return;
+        const QRectF said = bubble->mapRectToScene(bubble->boundingRect());
+        QList<QRectF> lit;
+        for (QQuickItem* item : Scene::FindAll<QQuickItem>(spotlight))
+            if (item->objectName() == "TransparentWindow")
+                lit.append(item->mapRectToScene(item->boundingRect()));
+        const QRectF target = spotlight->property("spotlight").value<QObject*>()->property("target").toRectF();
+        if (!target.isEmpty())
+            lit.append(spotlight->mapRectToScene(target));
+        for (const QRectF& window : lit)
+            EXPECT_FALSE(said.intersects(window))
+                << player.Text("MessageText").toStdString() << " covers " << window.top() << " to " << window.bottom();
     }
 
     static constexpr int kMostSteps = 300;

@@ -1,6 +1,7 @@
 #include "tutorials/firstrun/InventoryTutorialController.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Scene.h"
 #include "items/chest/InventoryService.h"
 #include "items/equipment/CharacterManager.h"
 #include "items/equipment/EquipSlot.h"
@@ -33,7 +34,12 @@ void InventoryTutorialController::StartTutorial() {
 void InventoryTutorialController::RunSecondStep() {
     SendStage(20);
     SetEquipmentInteractable(false);
-    AskForPress(Named("CloseButton"), "Tutorial.Armed", &InventoryTutorialController::EndTutorial);
+    Button* close = Named("CloseButton");
+    close->SetInteractable(true);
+    // The guide speaks of the new look, which stays lit beside the way out.
+    const Mark figure = Scene::Find(screen, "Figure");
+    Show({.text = "Tutorial.Armed", .gesture = Gesture::Tap, .target = close, .windows = {close, figure}});
+    Await(close->onClick, &InventoryTutorialController::EndTutorial);
 }
 
 void InventoryTutorialController::EndTutorial() {

@@ -224,7 +224,13 @@ void VillageTutorialController::AskToBuild(const QString& popupName, const QStri
     build->SetInteractable(true);
     const Mark materials =
         Mark(Scene::Find(buildingPopup_, "BricksBar")).With(Scene::Find(buildingPopup_, "ResourcesBar"));
-    Show({.text = text, .gesture = Gesture::Hold, .target = build, .windows = {materials.With(build)}, .dims = false});
+    // The picture, where the bricks are laid, stays in sight.
+    const Mark site = Scene::Find(buildingPopup_, "BuildScene");
+    Show({.text = text,
+          .gesture = Gesture::Hold,
+          .target = build,
+          .windows = {site, materials.With(build)},
+          .dims = false});
 }
 
 void VillageTutorialController::Explain(const QString& counter, const QString& text,

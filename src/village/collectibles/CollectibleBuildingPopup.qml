@@ -26,6 +26,7 @@ PopupFrame {
     BuildScene {
         id: scene
 
+        objectName: "BuildScene"
         width: popup.contentWidth
         sprite: stage.image
         progress: popup.finished ? 1 : controller.bricksProgress * (0.85 + 0.15 * controller.resourcesProgress)

@@ -29,6 +29,7 @@ Stack {
     BuildScene {
         id: scene
 
+        objectName: "BuildScene"
         width: panel.width
         sprite: built.image
         draft: controller.progress > 0 ? draft.image : ""
