@@ -58,26 +58,26 @@ protected:
 };
 
 TEST_F(LaterWalkthroughsTest, ANewPlayerMeetsEachInTurn) {
-    const auto aside = [this] { ExpectTheBubbleAside(); };
+    const auto inSight = [this] { ExpectTheCueInSight(); };
     PlayWith({});
-    FollowToTheEnd(aside);
+    FollowToTheEnd(inSight);
     EXPECT_TRUE(Stages().endsWith(30));
     stages_.clear();
 
     MergeUpTo(3);
-    FollowToTheEnd(aside);
+    FollowToTheEnd(inSight);
     EXPECT_EQ(Count("wooden_sword"), 1);
     MergeUpTo(4);
-    FollowToTheEnd(aside);
+    FollowToTheEnd(inSight);
     EXPECT_TRUE(Progress().CollectionsTutorialPassed());
     VillageProgress::Instance()->SetBuildingBlocks(29);
     MergeUpTo(5);
-    FollowToTheEnd(aside);
+    FollowToTheEnd(inSight);
     // The request for a review.
     FollowToStage(44);
     for (const int level : {7, 8}) {
         MergeUpTo(level);
-        FollowToTheEnd(aside);
+        FollowToTheEnd(inSight);
     }
 
     EXPECT_EQ(Stages(), kVillageStages + QList<int>({44, 45, 46, 47}) + kWatchTowerStages);

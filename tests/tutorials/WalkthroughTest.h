@@ -68,23 +68,30 @@ protected:
             player.DragBetween(somewhere(), somewhere());
     }
 
-    // The guide's bubble leaves every lit window and the finger's target in sight.
-    void ExpectTheBubbleAside() {
+    // The guide's bubble leaves every lit window and the finger's target in sight, and each window's frame, 8 wide,
+    // shows whole.
+    void ExpectTheCueInSight() {
         QQuickItem* spotlight = player.Find("Spotlight");
         const QQuickItem* bubble = player.Find("Message");
         if (!spotlight || !bubble)
             return;
+        const QString text = player.Text("MessageText");
+        const QRectF screen = spotlight->mapRectToScene(spotlight->boundingRect());
         const QRectF said = bubble->mapRectToScene(bubble->boundingRect());
         QList<QRectF> lit;
-        for (QQuickItem* item : Scene::FindAll<QQuickItem>(spotlight))
-            if (item->objectName() == "TransparentWindow")
-                lit.append(item->mapRectToScene(item->boundingRect()));
+        for (QQuickItem* item : Scene::FindAll<QQuickItem>(spotlight)) {
+            if (item->objectName() != "TransparentWindow")
+                continue;
+            lit.append(item->mapRectToScene(item->boundingRect()));
+            const QRectF frame = item->mapRectToScene(item->boundingRect().marginsAdded({8, 8, 8, 8}));
+            EXPECT_TRUE(screen.contains(frame)) << text.toStdString() << ": a frame leaves the screen";
+        }
         const QRectF target = spotlight->property("spotlight").value<QObject*>()->property("target").toRectF();
         if (!target.isEmpty())
             lit.append(spotlight->mapRectToScene(target));
         for (const QRectF& window : lit)
             EXPECT_FALSE(said.intersects(window))
-                << player.Text("MessageText").toStdString() << " covers " << window.top() << " to " << window.bottom();
+                << text.toStdString() << " covers " << window.top() << " to " << window.bottom();
     }
 
     static constexpr int kMostSteps = 300;
