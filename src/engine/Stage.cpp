@@ -12,8 +12,8 @@
 namespace {
 
 // Qt scrolls a list by this many lines of 24 units for a notch of the mouse wheel. Three would move a scene 1080 wide
-// by a quarter of a row; seven move it by about one.
-constexpr int kWheelLines = 7;
+// by half a row; six move it by about one, a task's or a slot's.
+constexpr int kWheelLines = 6;
 
 const QHash<QString, QUrl>& TemplateUrls() {
     static const QHash<QString, QUrl> kUrls = [] {

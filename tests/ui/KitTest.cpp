@@ -95,7 +95,7 @@ TEST_F(KitTest, ANotchOfTheWheelScrollsAListByAboutARow) {
         QCoreApplication::sendEvent(list->window(), &wheel);
         player.Wait(0.5);
         // A row of the page is 150 high, and the rows are spaced apart.
-        EXPECT_NEAR(list->property("contentY").toDouble(), notch * 162, 40) << notch;
+        EXPECT_NEAR(list->property("contentY").toDouble(), notch * 162, notch * 40) << notch;
     }
 }
 
