@@ -8,7 +8,7 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-GameTest::GameTest() : player({.launch = {.profile = profile.path()}}) {
+GameTest::GameTest(QSize screen) : player({.launch = {.profile = profile.path()}, .size = screen}) {
     Log::OnLine.Add(&player, [this](LogLevel, const QString& line) { log_.append(line); });
 }
 

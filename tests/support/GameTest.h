@@ -12,7 +12,7 @@ void PrintTo(const QString& text, std::ostream* out);
 // A player with a new profile of its own. Any warning of Qt or QML fails the test.
 class GameTest : public testing::Test {
 protected:
-    GameTest();
+    explicit GameTest(QSize screen = PlayerOptions().size);
     void TearDown() override;
 
     // A file of the project, by its path from the root.

@@ -15,7 +15,7 @@ constexpr double kLandingSeconds = 0.4;
 
 } // namespace
 
-PlayingTest::PlayingTest() {
+PlayingTest::PlayingTest(QSize screen) : GameTest(screen) {
     player.Set("consent", "1");
     player.Set("UserProgress", R"({"tutorialPassed":true,"villageTutorialPassed":true,)"
                                R"("cltblVillageTutorialPassed":true,"storeTutorialPassed":true,)"

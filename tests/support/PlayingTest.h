@@ -17,7 +17,7 @@ protected:
     // Long enough for a popup to open or close.
     static constexpr double kSettlingSeconds = 0.4;
 
-    PlayingTest();
+    explicit PlayingTest(QSize screen = PlayerOptions().size);
     void SetUp() override { Play(); }
 
     // Launches the game and waits for the main screen.

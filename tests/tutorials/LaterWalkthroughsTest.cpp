@@ -23,6 +23,8 @@ const QList<int> kWatchTowerStages{48, 49, 31, 50, 51, 53, 52, 54, 55};
 
 class LaterWalkthroughsTest : public WalkthroughTest {
 protected:
+    using WalkthroughTest::WalkthroughTest;
+
     void PlayBefore(const QStringList& flags) {
         QStringList passed{"tutorialPassed", "villageTutorialPassed", "cltblVillageTutorialPassed",
                            "storeTutorialPassed", "collectionsTutorialPassed"};
@@ -38,6 +40,32 @@ protected:
         Place({2, 1}, level - 1);
         Place({2, 2}, level - 1);
         DragBlock({2, 1}, {2, 2});
+    }
+
+    // Every walkthrough of the first hours, in the order in which a new player meets them, with the bubble and the lit
+    // frames checked at each step.
+    void MeetEachInTurn() {
+        const auto inSight = [this] { ExpectTheCueInSight(); };
+        PlayWith({});
+        FollowToTheEnd(inSight);
+        EXPECT_TRUE(Stages().endsWith(30));
+        stages_.clear();
+
+        MergeUpTo(3);
+        FollowToTheEnd(inSight);
+        EXPECT_EQ(Count("wooden_sword"), 1);
+        MergeUpTo(4);
+        FollowToTheEnd(inSight);
+        EXPECT_TRUE(Progress().CollectionsTutorialPassed());
+        VillageProgress::Instance()->SetBuildingBlocks(29);
+        MergeUpTo(5);
+        FollowToTheEnd(inSight);
+        // The request for a review.
+        FollowToStage(44);
+        for (const int level : {7, 8}) {
+            MergeUpTo(level);
+            FollowToTheEnd(inSight);
+        }
     }
 
     static void FillChest() {
@@ -58,31 +86,23 @@ protected:
 };
 
 TEST_F(LaterWalkthroughsTest, ANewPlayerMeetsEachInTurn) {
-    const auto inSight = [this] { ExpectTheCueInSight(); };
-    PlayWith({});
-    FollowToTheEnd(inSight);
-    EXPECT_TRUE(Stages().endsWith(30));
-    stages_.clear();
-
-    MergeUpTo(3);
-    FollowToTheEnd(inSight);
-    EXPECT_EQ(Count("wooden_sword"), 1);
-    MergeUpTo(4);
-    FollowToTheEnd(inSight);
-    EXPECT_TRUE(Progress().CollectionsTutorialPassed());
-    VillageProgress::Instance()->SetBuildingBlocks(29);
-    MergeUpTo(5);
-    FollowToTheEnd(inSight);
-    // The request for a review.
-    FollowToStage(44);
-    for (const int level : {7, 8}) {
-        MergeUpTo(level);
-        FollowToTheEnd(inSight);
-    }
-
+    MeetEachInTurn();
     EXPECT_EQ(Stages(), kVillageStages + QList<int>({44, 45, 46, 47}) + kWatchTowerStages);
     ExpectFreePlay();
 }
+
+// A screen as short as a phone's may be, and one as tall.
+class WalkthroughScreenTest : public LaterWalkthroughsTest, public testing::WithParamInterface<QSize> {
+protected:
+    WalkthroughScreenTest() : LaterWalkthroughsTest(GetParam()) {}
+};
+
+TEST_P(WalkthroughScreenTest, TheGuideLeavesInSightWhatSheShows) {
+    MeetEachInTurn();
+    ExpectFreePlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WalkthroughScreenTest, testing::Values(QSize(540, 960), QSize(540, 1260)));
 
 TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain) {
     PlayBefore({"collectionsTutorialPassed"});

@@ -13,6 +13,8 @@
 // A player who does only what the guide shows. Each test launches the game itself, by `PlayWith`.
 class WalkthroughTest : public PlayingTest {
 protected:
+    using PlayingTest::PlayingTest;
+
     void SetUp() override {}
 
     // With these walkthroughs behind the player, by their saved names, and all others still to come.
