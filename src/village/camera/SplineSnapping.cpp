@@ -25,8 +25,10 @@ float SplineSnapping::FarLeftEnd() {
     return IsWide() ? kSummitOnWide : kSummit;
 }
 
+// The hidden village already looks where it will open, so that the pictures painted ahead are the ones it shows first.
 void SplineSnapping::Awake() {
     positionOnSplineSmooth = positionOnSpline;
+    PlaceCamera(snapPositions, positionOnSplineSmooth);
 }
 
 // The ends are read at every visit, and at once: a walkthrough may start within the same press.
