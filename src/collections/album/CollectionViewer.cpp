@@ -6,8 +6,7 @@
 #include "engine/Scene.h"
 
 void CollectionViewer::OnEnable() {
-    if (_collectionItems.isEmpty())
-        PopulateView();
+    Prepare();
     CollectionProgress::OnNewView.Add(this, &CollectionViewer::UpdateAlert);
     UpdateAlert();
     for (CollectionItem* cell : Cells())
@@ -19,6 +18,11 @@ void CollectionViewer::OnDisable() {
     CollectionProgress::OnNewView.Remove(this);
     for (CollectionItem* cell : Cells())
         cell->OnDisable();
+}
+
+void CollectionViewer::Prepare() {
+    if (_collectionItems.isEmpty())
+        PopulateView();
 }
 
 void CollectionViewer::PopulateView() {

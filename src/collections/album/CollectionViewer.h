@@ -7,7 +7,7 @@
 class CollectionItem;
 
 // One tab of the album: its cells in sections, its progress and its dot. The cells are filled when the tab first shows,
-// and each showing scrolls to the first gift.
+// unless they were prepared before, and each showing scrolls to the first gift.
 class CollectionViewer : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +23,8 @@ public:
     CollectionsType Type() const { return type_; }
     const QList<CollectionItem*>& Cells() const { return _collectionItems; }
     void SetAlert(bool on) { Publish(alert, on); }
+    // Fills the cells ahead of the first showing, so that the tab then only has to show them.
+    void Prepare();
 
     ScrollBar* scrollRect = nullptr;
 

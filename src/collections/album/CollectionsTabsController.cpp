@@ -4,11 +4,27 @@
 #include "collections/album/CollectionsController.h"
 #include "core/progress/UserProgress.h"
 
+namespace {
+
+constexpr double kRiseSeconds = 0.3;
+
+} // namespace
+
 void CollectionsTabsController::Show() {
     popup->Show();
     for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup))
         viewer->SetAlert(CollectionsController::Instance()->IsAlertActive(viewer->Type()));
     SwitchTab(static_cast<int>(OpeningTab()));
+    StartRoutine(PrepareOtherTabs());
+}
+
+// One tab a frame, once the sheet has risen: made in the frame of a switch, a long tab would make that frame late.
+Routine CollectionsTabsController::PrepareOtherTabs() {
+    co_await RealSeconds(kRiseSeconds);
+    for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup)) {
+        viewer->Prepare();
+        co_await NextFrame();
+    }
 }
 
 CollectionsType CollectionsTabsController::OpeningTab() {

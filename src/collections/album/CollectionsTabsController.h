@@ -4,7 +4,8 @@
 #include "core/tabs/TabGroup.h"
 #include "engine/Popup.h"
 
-// Opens the album on the tab that has most to show. The tabs are in the order of `CollectionsType`.
+// Opens the album on the tab that has most to show, and makes the others' cells while it is open. The tabs are in the
+// order of `CollectionsType`.
 class CollectionsTabsController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +18,7 @@ public:
 
 private:
     static CollectionsType OpeningTab();
+    Routine PrepareOtherTabs();
 
     Popup* popup = nullptr;
     TabGroup* tabs = nullptr;
