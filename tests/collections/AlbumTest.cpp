@@ -2,8 +2,10 @@
 #include "collections/album/CollectionItemList.h"
 #include "collections/album/CollectionProgress.h"
 #include "collections/album/CollectionReward.h"
+#include "collections/album/CollectionViewer.h"
 #include "collections/album/CollectionsController.h"
 #include "core/progress/UserProgress.h"
+#include "engine/Scene.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/monsters/MonsterPreset.h"
@@ -184,6 +186,21 @@ TEST_F(AlbumTest, AnEntryFoundBehindAFilledTabStaysNew) {
     Press("ItemsTab");
     player.Wait(1);
     EXPECT_THAT(NewIds(Items), ElementsAre(item->name));
+}
+
+TEST_F(AlbumTest, TheOtherTabsAreFilledOnceWhileTheAlbumIsOpen) {
+    RestartAtRung(4);
+    Press("CollectionButton");
+    const auto cellsOfItems = [this] {
+        const QList<CollectionViewer*> viewers = Scene::FindAll<CollectionViewer>(player.Object("CollectionsPopup"));
+        const auto items = std::ranges::find(viewers, Items, &CollectionViewer::Type);
+        return items == viewers.end() ? -1 : (*items)->Cells().size();
+    };
+    player.Wait(1);
+    EXPECT_EQ(cellsOfItems(), 111);
+    Press("ItemsTab");
+    EXPECT_EQ(cellsOfItems(), 111);
+    EXPECT_EQ(player.Text("CollectionProgress"), "0/111");
 }
 
 TEST_F(AlbumTest, ItOpensOnTheFirstGift) {
