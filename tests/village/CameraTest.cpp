@@ -53,6 +53,14 @@ TEST_F(CameraTest, TheRailEndsWhereThePlayerHasNotBeenShownAround) {
     EXPECT_FLOAT_EQ(Rail().positionOnSplineSmooth, 2);
 }
 
+// The map tiles are painted ahead around the hidden village's camera.
+TEST_F(CameraTest, TheHiddenVillageLooksWhereItWillOpen) {
+    const QPointF hidden = Rail().Camera();
+    player.Tap("VillageButtonImage");
+    EXPECT_TRUE(player.Sees("Village"));
+    EXPECT_EQ(Rail().Camera(), hidden);
+}
+
 TEST_F(CameraTest, TheSimpleRailComesToRestOnAPoint) {
     auto* rail = Scene::Component<CameraSnapRails>(Make(R"(
         import Delvewick.Village
