@@ -17,26 +17,30 @@ constexpr int kMostPainters = 3;
 constexpr auto kFramePatience = 3ms;
 constexpr auto kScenePatience = 2s;
 
-bool IsOpaque(const QImage& image) {
-    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
-    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-}
-
+// The image is painted on a canvas that shares its pixels. A painted image keeps its paint engine, with buffers as
+// large as the largest outline drawn on it, and the cache would hold those too.
 QImage Execute(const Studio::Order& order) {
-    QImage image(order.pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.scale(image.width() / order.area.width(), image.height() / order.area.height());
-    painter.translate(-order.area.topLeft());
-    order.brush(painter);
-    painter.end();
-
+    const int width = order.pixels.width();
+    const int height = order.pixels.height();
+    const qsizetype stride = qsizetype(width) * sizeof(QRgb);
+    auto* pixels = order.pixels.isEmpty() ? nullptr : static_cast<uchar*>(std::malloc(stride * height));
+    if (!pixels)
+        return {};
+    {
+        QImage canvas(pixels, width, height, stride, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.scale(width / order.area.width(), height / order.area.height());
+        painter.translate(-order.area.topLeft());
+        order.brush(painter);
+    }
+    const std::span painted(reinterpret_cast<const QRgb*>(pixels), std::size_t(width) * height);
     // An opaque image is copied to the screen instead of blended, and what it covers is not drawn at all.
-    if (IsOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
+    const bool opaque = std::ranges::all_of(painted, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    return {pixels, width, height, stride, format, [](void* buffer) { std::free(buffer); }, pixels};
 }
 
 } // namespace
