@@ -71,7 +71,7 @@ const std::vector<Command>& Commands() {
          [](Player& player, Words) { return Format("[{0}]", player.Events().join(u',')); }},
         {"stats", "the cost of the frames since the last time",
          [](Player& player, Words) { return player.TakeStats(); }},
-        Silent("monkey N", "N random touches, waits, pauses and restarts",
+        Silent("monkey N", "N random touches, drags, waits, pauses, restarts and changes of the clock",
                [](Player& player, Words words) { Monkey(player, player.NextSeed()).Act(qRound(Number(words[0]))); }),
         Silent("shot FILE", "a PNG of the screen", [](Player& player, Words words) { player.Shot(words[0]); }),
     };
