@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from kit import (AMBER, BARK, BLUE, COAL, COPPER, CORAL, CREAM, EMERALD, GOLD, ICE, INK, IRON, LEAF, PINE, PINK, RUBY,
+from kit import (AMBER, BARK, BLUE, COAL, COPPER, CORAL, CREAM, EMERALD, GOLD, ICE, INK, IRON, LEAF, PINK, RUBY,
                  SKY, STEEL, STONE, STRAW, TEAL, VIOLET, WOOD, circle, clip, dark, dot, ellipse, flat, glow, group,
                  light, line, mirror, mix, ngon, outline, path, polar, poly, rect, save, shadow, solid, sparkle, star,
                  turn)
@@ -54,14 +54,6 @@ def hammer():
     return group(line("M0 -6 V19", STRAW, 6, 3) + solid(rect(-15, -17, 30, 16, 4), IRON, 3), angle=30)
 
 
-def target():
-    return dot(0, 0, 17, CREAM, 3.5) + dot(0, 0, 11.5, CORAL) + dot(0, 0, 7, CREAM) + dot(0, 0, 3.5, CORAL)
-
-
-def arrow():
-    return line("M0 -8 V30", STRAW, 4, 2.5) + solid(poly("0,-22 10,-3 0,-7 -10,-3", 2), IRON, 3)
-
-
 def block(colour=EMERALD):
     return solid(rect(-14, -14, 28, 28, 8), colour, 3.5) + sparkle(-1, -1, 8, CREAM)
 
@@ -100,11 +92,6 @@ def handle():
     return line("M44 38 V29 Q44 22 52 22 H76 Q84 22 84 29 V38", IRON, 6, 3.5)
 
 
-def fletchings():
-    feather = line("M0 0 V30", STRAW, 4, 2.5) + solid("-8,-10 0,-5 8,-10 8,6 0,12 -8,6", CORAL, 3)
-    return group(feather, 84, 17, angle=14) + group(feather, 106, 24, angle=34)
-
-
 def plume():
     return solid("M76 34 Q72 6 112 6 Q110 34 76 34Z", TEAL, 3.5) + line("M80 31 L101 14", CREAM, 2.5)
 
@@ -139,7 +126,6 @@ def kinds():
         "store": Chest(DOMED, AMBER, CREAM, clover(), [coin(), coin(), gem(EMERALD)], crown()),
         "alchemy": Chest(ARCHED, TEAL, VIOLET, flask(), [flask(), gem(LEAF), flask()], bubbles()),
         "craftsman": Chest(FLAT, COPPER, STEEL, hammer(), [block(WOOD), block(IRON), hammer()], handle()),
-        "archery": Chest(DOMED, PINE, WOOD, target(), [arrow(), arrow(), arrow()], fletchings()),
         "blocks": Chest(PEAKED, BLUE, IRON, block(AMBER), [block(CORAL), block(), block(AMBER)]),
     }
 
@@ -176,7 +162,14 @@ def opened(chest):
     return picture + base(chest) + group(chest.badge, 64, 95, 0.85) + sparkle(13, 44, 9) + sparkle(112, 12, 10)
 
 
+# The store's own chests show only open, in their popup; the field's store box and the dragon slayer's only shut.
+ONLY_OPEN = {"alchemy", "craftsman"}
+ONLY_SHUT = {"store", "dragonslayer"}
+
+
 def draw():
     for name, chest in kinds().items():
-        save(f"chests/{name}", shut(chest))
-        save(f"chests/{name}_open", opened(chest))
+        if name not in ONLY_OPEN:
+            save(f"chests/{name}", shut(chest))
+        if name not in ONLY_SHUT:
+            save(f"chests/{name}_open", opened(chest))
