@@ -57,6 +57,21 @@ TEST_F(ChestTest, DraggingMovesStacksAndExchanges) {
     EXPECT_EQ(InChest(0), "iron_sword 1 bite");
 }
 
+TEST_F(ChestTest, InArabicEachRowFillsFromTheRightAndDragsStillLand) {
+    player.Quit();
+    player.Launch().language = "ar";
+    Play();
+    Put(0, "plank", 10);
+    Open("InventoryPopup");
+    const auto left = [&](int slot) { return player.Object(Format("ChestSlot{0}", slot))->mapToScene({}).x(); };
+    EXPECT_GT(left(0), left(1));
+    EXPECT_GT(left(1), left(5));
+    EXPECT_DOUBLE_EQ(left(6), left(0)) << "the next row starts on the right again";
+    player.Drag("ChestSlot0", "ChestSlot1");
+    EXPECT_EQ(InChest(0), "");
+    EXPECT_EQ(InChest(1), "plank 10");
+}
+
 TEST_F(ChestTest, WhatArrivesInMidDragDoesNotTakeTheLiftedSlot) {
     Put(0, "plank", 10);
     Open("InventoryPopup");

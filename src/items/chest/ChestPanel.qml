@@ -22,10 +22,12 @@ Item {
         // A press on a stack lifts it, so a full chest scrolls only by its bar, which must fit a finger.
         bar.width: 76
 
-        Grid {
+        // A list of stacks, so it fills each row in reading order, as the album's pages do.
+        MirrorGrid {
             id: grid
 
             columns: 6
+            spacing: 0
 
             Repeater {
                 model: 60
