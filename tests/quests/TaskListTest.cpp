@@ -45,6 +45,24 @@ TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
     EXPECT_FALSE(player.Sees("TaskListPopup"));
 }
 
+// The list passes through its first tab on the way to the one tapped.
+TEST_F(TaskListTest, TabsKeepTheirRowsWhileTheListIsOpen) {
+    Press("TasksButton");
+    const QPointer<TaskItem> firstCraft = TaskListPanel::Instance()->RowAt(0, 0);
+    ASSERT_TRUE(firstCraft);
+    Press("ProgressTab");
+    const QPointer<TaskItem> firstProgress = TaskListPanel::Instance()->RowAt(1, 0);
+    Press("CraftTab");
+    Press("ProgressTab");
+    EXPECT_EQ(TaskListPanel::Instance()->RowAt(0, 0), firstCraft);
+    EXPECT_EQ(TaskListPanel::Instance()->RowAt(1, 0), firstProgress);
+
+    Press("ProgressCloseButton");
+    player.Wait(1);
+    EXPECT_FALSE(firstCraft);
+    EXPECT_FALSE(firstProgress);
+}
+
 TEST_F(TaskListTest, ARewardLeftWaitingIsStillLitAfterARestart) {
     Finish("Level_01");
     Restart();

@@ -14,27 +14,27 @@ ScrollList {
     required property string teaser
     readonly property alias closeButton: close
 
-    // A page that is left keeps its rows for a moment, so that a switch of tabs does not also pull down the old rows
-    // in the frame that makes the new ones.
-    property bool holding: false
+    // A page makes its rows when it first shows, and keeps them until the list closes: the list selects its first tab
+    // on the way to the one tapped, and would otherwise make that tab's rows again at every switch.
+    property bool made: false
 
     anchors.fill: parent
     visible: false
-    model: holding ? rows : null
-    onVisibleChanged: {
-        if (visible) {
-            letGo.stop();
-            holding = true;
-        } else {
-            letGo.restart();
-        }
-    }
+    model: made ? rows : null
+    onVisibleChanged: if (visible) made = true
     cacheBuffer: 0
     displayMarginEnd: (dealer.share - 1) * height
     delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
     Dealer { id: dealer }
-    Timer { id: letGo; interval: 250; onTriggered: page.holding = false }
+    Connections {
+        target: page.frame
+
+        function onVisibleChanged() {
+            if (!page.frame.visible)
+                page.made = false;
+        }
+    }
 
     IconButton {
         id: close
