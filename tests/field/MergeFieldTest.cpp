@@ -1,4 +1,5 @@
 #include "core/progress/UserProgress.h"
+#include "engine/Scene.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -210,6 +211,18 @@ TEST_F(MergeFieldTest, TheFieldStillGrowsAfterASwapWithALandingBlock) {
     player.Wait(2);
     EXPECT_TRUE(RestsOn(On(kLeft), kLeft));
     EXPECT_EQ(Grid().BricksCount(), QSize(3, 3));
+}
+
+// A block appears high above its cell before it drops in, over the buttons at the top of the screen.
+TEST_F(MergeFieldTest, AButtonAboveTheFieldTakesATapWhileABlockFallsPastIt) {
+    const QPointF tasks = player.Reach(player.Object("TasksButton"));
+    for (const Cell cell : QList<Cell>(Grid().FreeCoords()))
+        Game().Spawner().SpawnBrickAt(cell, 0, BrickType::Default, true, false);
+    ASSERT_TRUE(std::ranges::any_of(Scene::FindAll<QQuickItem>(player.Object("Field")), [&](QQuickItem* item) {
+        return item->objectName() == "Brick" && item->contains(item->mapFromScene(tasks));
+    }));
+    player.TapAt(tasks);
+    EXPECT_TRUE(player.Sees("TaskListPopup"));
 }
 
 TEST_F(MergeFieldTest, ABlockBoughtInTheVillageLandsOnReturn) {

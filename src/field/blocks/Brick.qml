@@ -83,7 +83,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onPressed: mouse => brick.Press(mapToItem(block.parent, mouse.x, mouse.y))
+        onPressed: mouse => mouse.accepted = brick.Press(mapToItem(block.parent, mouse.x, mouse.y))
         onPositionChanged: mouse => brick.Move(mapToItem(block.parent, mouse.x, mouse.y))
         onReleased: mouse => brick.Release(mapToItem(block.parent, mouse.x, mouse.y))
         onCanceled: brick.CancelDrag()

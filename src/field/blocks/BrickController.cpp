@@ -172,15 +172,18 @@ void BrickController::RestartTimer() {
         timer_ = Every(Random::Real(minTimeInterval, maxTimeInterval), [this] { Publish(timerText_, chest_->Tick()); });
 }
 
-void BrickController::Press(QPointF point) {
-    if (blockDragging_ || landing || *draggingObject)
-        return;
+bool BrickController::Press(QPointF point) {
+    if (landing)
+        return false;
+    if (blockDragging_ || *draggingObject)
+        return true;
     if (chest_)
         chest_->Press();
     else if (open_)
         BeginDrag(point);
     else
         OpenBox();
+    return true;
 }
 
 void BrickController::OpenBox() {

@@ -46,8 +46,9 @@ public:
     void RestartCoins();
     void RestartTimer();
 
-    // The finger, in the field's coordinates.
-    Q_INVOKABLE void Press(QPointF point);
+    // The finger, in the field's coordinates. A block still falling into its cell takes no touch: false lets the touch
+    // through to what lies beneath, such as a button above the field that the block passes over.
+    Q_INVOKABLE bool Press(QPointF point);
     Q_INVOKABLE void Move(QPointF point);
     Q_INVOKABLE void Release(QPointF point);
     // Ends a drag with the block back on its cell.
