@@ -13,8 +13,11 @@ namespace {
 
 constexpr int kMostSwipes = 20;
 constexpr int kMostTrades = 10;
+// Where a swipe starts, as a share of the screen's height: the middle first, then above and below it.
+constexpr std::array kSwipeHeights{0.5, 0.35, 0.65, 0.2, 0.8};
 
-// Swipes the map until the object is well inside the screen.
+// Swipes the map until the object is well inside the screen. A swipe that leaves the map where it was started on
+// something that kept the finger, so the next one starts at another height.
 QQuickItem* WalkTo(Hands& hands, const QString& name) {
     if (!Game().IsInVillage())
         hands.Press("VillageButtonImage");
@@ -22,13 +25,16 @@ QQuickItem* WalkTo(Hands& hands, const QString& name) {
     QQuickItem* village = hands.GetPlayer().Object("Village");
     QQuickItem* place = hands.GetPlayer().Object("VillageMap/" + name);
     const QRectF screen = village->mapRectToScene(village->boundingRect());
-    for (int swipes = 0; swipes < kMostSwipes; ++swipes) {
+    for (int swipes = 0, height = 0; swipes < kMostSwipes; ++swipes) {
         const double away = screen.center().x() - Sight::Centre(place).x();
         if (std::abs(away) < screen.width() * (swipes < kMostSwipes / 2 ? 0.35 : 0.5))
             return place;
         const QPointF half(std::clamp(away / screen.width(), -0.8, 0.8) * screen.width() / 2, 0);
-        hands.Swipe(screen.center() - half, screen.center() + half);
+        const QPointF start(screen.center().x(), screen.top() + screen.height() * kSwipeHeights.at(height));
+        hands.Swipe(start - half, start + half);
         hands.PutAwayAll();
+        if (Sight::Centre(place).x() == screen.center().x() - away)
+            height = (height + 1) % static_cast<int>(kSwipeHeights.size());
     }
     throw PlayerError(name + " is beyond the end of the map");
 }
