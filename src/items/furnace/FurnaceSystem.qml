@@ -9,6 +9,7 @@ Item {
 
     required property InventoryService chest
     readonly property alias furnace: furnace
+    readonly property string wanted: furnace.working ? "" : chest.currentItemType
 
     MeltingMenuGrid { id: furnace; slotsParent: inputs; resultSlot: result.result; workFurnanceSfx: roar }
     FurnaceManager { popup: popup; chestParent: popup.chestParent }
@@ -33,7 +34,7 @@ Item {
                 objectName: "ResourceSlot"
                 size: 200
                 placeholder: "icons/slot_ore"
-                highlighted: !furnace.working && system.chest.currentItemType === "Ore"
+                highlighted: system.wanted === "Ore"
                 slot: MeltSlot { index: 0; type: "Ore" }
             }
             Picture {
@@ -48,7 +49,7 @@ Item {
                 objectName: "FuelSlot"
                 size: 200
                 placeholder: "icons/slot_fuel"
-                highlighted: !furnace.working && system.chest.currentItemType === "Fuel"
+                highlighted: system.wanted === "Fuel"
                 slot: MeltSlot { index: 1; type: "Fuel" }
             }
         }
