@@ -53,6 +53,46 @@ TEST_F(EquipmentTest, WornGearChangesTheStatsAndTheFigureUntilItComesOff) {
     EXPECT_TRUE(UserProgress::Current()->GetAllEquipInventory().isEmpty());
 }
 
+TEST_F(EquipmentTest, ASwordChangedForOneAlikeIsStillTakenOffAndPutOn) {
+    struct Case {
+        const char* what;
+        Item sword;
+        // Both came to the chest together, and one of them is worn.
+        bool twins;
+    };
+    EquipSlot& weapon = *CharacterManager::GetItemSlot(ItemSO::Type::Weapon);
+    Open("InventoryPopup");
+    for (const Case& drop : {
+             Case{"a plain one", Item(Kind("iron_sword")), false},
+             Case{"an enchanted one", Enchanted("iron_sword", "bite"), false},
+             Case{"its twin", Item(Kind("iron_sword")), true},
+         }) {
+        if (drop.twins) {
+            Chest().AddItemToInventory(drop.sword, 2);
+            player.Drag("ChestSlot1", "WeaponSlot");
+        } else {
+            Put(0, drop.sword.Copy());
+            Wear(drop.sword.Copy());
+        }
+        const Item worn = weapon.currentItem;
+        const Item dropped = Chest().GetSlots()[0]->currentItem;
+        const int damage = Stats().RawDamage();
+        QObject listener;
+        QStringList changes;
+        EquipSlot::OnItemUnequip.Add(&listener, [&](const ItemSO* kind) { changes << "off " + kind->name; });
+        EquipSlot::OnItemEquip.Add(&listener, [&](const ItemSO* kind) { changes << "on " + kind->name; });
+
+        player.Drag("ChestSlot0", "WeaponSlot");
+        EXPECT_EQ(changes, QStringList({"off iron_sword", "on iron_sword"})) << drop.what;
+        EXPECT_EQ(Stats().RawDamage(), damage) << drop.what;
+        EXPECT_TRUE(weapon.currentItem.Is(dropped)) << drop.what;
+        EXPECT_TRUE(Chest().GetSlots()[0]->currentItem.Is(worn)) << drop.what;
+        weapon.Unequip(weapon.currentItem, false);
+        weapon.Clear();
+        Chest().RemoveAll();
+    }
+}
+
 TEST_F(EquipmentTest, ABowStrengthensTheBowButADamageEnchantmentOnItTheSword) {
     Wear(Enchanted("crossbow", "bite"));
     EXPECT_EQ(Stats().RawBowDamage, 1000);

@@ -4,32 +4,38 @@
 #include "items/older/InventoryManager.h"
 #include "items/older/WorldObjects.h"
 
-using OlderInventoryTest = ItemsTest;
-
-TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
-    QQuickItem* root = Make(R"(
-        import Delvewick.Items
-        Item {
-            id: root
-            width: 1080; height: 600
-            InventoryManager { inventoryMain: root; slotsParent: grid }
-            Grid {
-                id: grid
-                columns: 3
-                Hotbar {}
-                Repeater {
-                    model: 3
-                    Button {
-                        objectName: "Old" + index
-                        width: 200; height: 200
-                        onPressed: slot.OnPointerDown()
-                        onReleased: slot.OnPointerUp()
-                        OlderInventorySlot { id: slot }
+class OlderInventoryTest : public ItemsTest {
+protected:
+    // Three slots and a hotbar, with a place to withdraw to below them.
+    QQuickItem* MakeChest() {
+        return Make(R"(
+            import Delvewick.Items
+            Item {
+                id: root
+                width: 1080; height: 600
+                InventoryManager { inventoryMain: root; slotsParent: grid }
+                Grid {
+                    id: grid
+                    columns: 3
+                    Hotbar {}
+                    Repeater {
+                        model: 3
+                        Button {
+                            objectName: "Old" + index
+                            width: 200; height: 200
+                            onPressed: slot.OnPointerDown()
+                            onReleased: slot.OnPointerUp()
+                            OlderInventorySlot { id: slot }
+                        }
                     }
                 }
-            }
-            Item { objectName: "WithdrawPanel"; y: 300; width: 200; height: 200 }
-        })");
+                Item { objectName: "WithdrawPanel"; y: 300; width: 200; height: 200 }
+            })");
+    }
+};
+
+TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
+    QQuickItem* root = MakeChest();
     InventoryManager& chest = *InventoryManager::Instance();
     const Item log(Kind("oak_log"));
     EXPECT_EQ(chest.AddItemToInventory(log, 70).left, 0);
@@ -48,6 +54,19 @@ TEST_F(OlderInventoryTest, TheOlderChestStacksSwapsAndWithdraws) {
     EXPECT_EQ(hotbar->selected, 2);
     hotbar->OnWheel(-1);
     EXPECT_EQ(hotbar->selected, 0);
+}
+
+TEST_F(OlderInventoryTest, TwoStacksAlikeAreTwoStacks) {
+    MakeChest();
+    InventoryManager& chest = *InventoryManager::Instance();
+    const Item sold(Kind("plank"));
+    chest.slots[0]->SetItemInSlot(Item(Kind("plank")), 5);
+    chest.slots[2]->SetItemInSlot(sold, 3);
+    EXPECT_FALSE(chest.CheckItem(sold, 4));
+    chest.slots[2]->SetSelected(true);
+    chest.SellItem();
+    EXPECT_EQ(chest.slots[0]->currentItemAmount, 5);
+    EXPECT_EQ(chest.slots[2]->currentItemAmount, 2);
 }
 
 TEST_F(OlderInventoryTest, TheSimpleMenuOffersAResultOnlyWhenTheChestHasEverything) {

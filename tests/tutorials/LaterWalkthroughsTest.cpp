@@ -278,7 +278,9 @@ TEST_P(CoalGiftTest, TheBetterWeaponIsWornAndNoWornOneIsLost) {
     FollowUntil([this] { return player.Sees("CoalTutorialPopup"); });
     FollowToTheEnd();
 
-    EXPECT_EQ(hand->currentItem, Item(Kind(test.wornAfter)));
+    const Item& worn = hand->currentItem;
+    EXPECT_EQ(worn.itemSO, Kind(test.wornAfter));
+    EXPECT_FALSE(worn.enchantment || worn.potionBonus || worn.potionBonusValue != 0) << "a plain one";
     EXPECT_EQ(Count("wooden_sword") + Count("stone_sword"), test.stored ? 1 : 0);
     if (test.stored) {
         EXPECT_EQ(Count(test.stored), 1);

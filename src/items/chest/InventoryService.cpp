@@ -42,10 +42,11 @@ InventoryService::AddResult InventoryService::AddItemToInventory(const Item& ite
     if (!item)
         return result;
     FinishQuestOf(item.itemSO);
+    // A stack keeps its own piece, and each empty slot takes a piece of its own.
     const auto fill = [&](auto takes) {
         for (InventorySlot* slot : std::as_const(slots_)) {
             if (result.left > 0 && takes(slot))
-                result = {std::max(0, slot->AddItemToSlot(item, result.left)), slot->index};
+                result = {std::max(0, slot->AddItemToSlot(item.Copy(), result.left)), slot->index};
         }
     };
     fill([&](const InventorySlot* slot) { return slot->Holds(item.itemSO); });

@@ -56,7 +56,7 @@ bool InventorySlot::TakeOneFrom(InventorySlot& source) {
         source.SetAmount(source.currentItemAmount + 1);
         return false;
     }
-    SetItemInSlot(item, 1);
+    SetItemInSlot(item.Copy(), 1);
     return true;
 }
 
@@ -154,11 +154,12 @@ void InventorySlot::DropOn(InventorySlot* target) {
         const Item displaced = target->currentItem;
         const int amount = target->currentItemAmount;
         target->Receive(*this);
-        if (currentItem != lifted)
+        // By the piece, not by its values: a worn sword changed for one alike is still taken off and put on.
+        if (!currentItem.Is(lifted))
             OnReplaced(lifted);
-        if (target->currentItem != displaced)
+        if (!target->currentItem.Is(displaced))
             target->OnReplaced(displaced);
-        if (target->currentItem != displaced || target->currentItemAmount != amount)
+        if (!target->currentItem.Is(displaced) || target->currentItemAmount != amount)
             Q_EMIT target->landed();
     }
     (target && target->GetRole() != Role::Chest ? target : this)->NotifyStation();

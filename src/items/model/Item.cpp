@@ -3,6 +3,12 @@
 #include "items/model/Enchantment.h"
 #include "items/model/PotionBonus.h"
 
+// Never reset, not even by a restart: no two pieces of one process share a number, wherever they are kept.
+quint64 Item::NewPiece() {
+    static quint64 last = 0;
+    return ++last;
+}
+
 QString Item::EnchantId() const {
     return enchantment ? enchantment->Id : QString();
 }

@@ -76,7 +76,7 @@ InventoryService::AddResult InventoryManager::AddItemToInventory(const Item& ite
 
 void InventoryManager::RemoveItemFromInventory(Item item, int amount) {
     for (OlderInventorySlot* slot : std::as_const(slots)) {
-        if (amount <= 0 || slot->currentItem != item)
+        if (amount <= 0 || !slot->currentItem.Is(item))
             continue;
         const int held = slot->currentItemAmount;
         if (amount >= held)
@@ -88,7 +88,7 @@ void InventoryManager::RemoveItemFromInventory(Item item, int amount) {
 
 bool InventoryManager::CheckItem(const Item& item, int amount) const {
     for (const OlderInventorySlot* slot : slots)
-        amount -= slot->currentItem == item ? slot->currentItemAmount : 0;
+        amount -= slot->currentItem.Is(item) ? slot->currentItemAmount : 0;
     return amount <= 0;
 }
 
@@ -116,7 +116,7 @@ void InventoryManager::SetHand(Item item, int amount) {
 }
 
 void InventoryManager::SwapItemWithSlot(OlderInventorySlot* slot, OlderInventorySlot* slot1) {
-    if (slot->currentItem == currentItem_)
+    if (slot->currentItem.Is(currentItem_))
         return SetHand(currentItem_, slot->AddItemToSlot(currentItem_, currentItemAmount_));
     if (!slot->CheckItemCompatible(currentItem_))
         return;
@@ -133,7 +133,7 @@ void InventoryManager::SwapItemWithSlot(OlderInventorySlot* slot, OlderInventory
 
 void InventoryManager::GrabItemFromSlot(OlderInventorySlot* slot, int amount) {
     const Item item = slot->currentItem;
-    if (!item || (currentItem_ && currentItem_ != item))
+    if (!item || (currentItem_ && !currentItem_.Is(item)))
         return;
     const int taken = std::min({amount, slot->currentItemAmount, item.itemSO->stackLimit - currentItemAmount_});
     slot->SetItemInSlot(item, slot->currentItemAmount - taken);

@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void OnClose();
 
     InventoryService::AddResult AddItemToInventory(const Item& item, int amount);
-    // These two go by the very item, with its enchantment and upgrade, and not by its kind.
+    // These two go by the very piece, in every slot that it was spread over, and not by its kind or by its values.
     void RemoveItemFromInventory(Item item, int amount);
     bool CheckItem(const Item& item, int amount) const;
     void RemoveAll();
