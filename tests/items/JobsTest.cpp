@@ -69,6 +69,52 @@ TEST_F(JobsTest, SwappingAnInputKeepsTheOldOne) {
     EXPECT_EQ(InChest(1), "iron_ore 1");
 }
 
+// The furnace sends the one it held back to the chest, to the stack of its kind; the stand gives it in exchange for a
+// last one, and sends it to the chest only from a stack.
+TEST_F(JobsTest, AnInputThatGivesWayGoesWhereItsStationSends) {
+    struct Case {
+        const char* popup;
+        const char* input;
+        const char* held;
+        const char* dragged;
+        int amount;
+        bool fullChest;
+        QString inputAfter;
+        QString sourceAfter;
+        QString stackAfter;
+    };
+    for (const Case& drag : {
+             Case{"OvenPopup", "ResourceSlot", "iron_ore", "copper_ore", 1, false, "copper_ore 1", "", "iron_ore 6"},
+             Case{"OvenPopup", "ResourceSlot", "iron_ore", "copper_ore", 2, false, "copper_ore 1", "copper_ore 1",
+                  "iron_ore 6"},
+             Case{"OvenPopup", "FuelSlot", "coal", "peat", 1, true, "coal 1", "peat 1", "coal 64"},
+             Case{"BrewingStandPopup", "LeftSlot", "mossy_rag", "old_bone", 1, false, "old_bone 1", "mossy_rag 1",
+                  "mossy_rag 5"},
+             Case{"BrewingStandPopup", "LeftSlot", "mossy_rag", "old_bone", 2, false, "old_bone 1", "old_bone 1",
+                  "mossy_rag 6"},
+             Case{"BrewingStandPopup", "LeftSlot", "mossy_rag", "old_bone", 1, true, "old_bone 1", "mossy_rag 1",
+                  "mossy_rag 64"},
+         }) {
+        const std::string what =
+            Format("{0} of {1} onto {2} in {3}", drag.amount, drag.dragged, drag.held, drag.popup).toStdString();
+        Put(3, drag.held, drag.fullChest ? Kind(drag.held)->stackLimit : 5);
+        Put(1, drag.held);
+        Open(drag.popup);
+        player.Drag("ChestSlot1", drag.input);
+        Put(0, drag.dragged, drag.amount);
+        if (drag.fullChest)
+            FillChest();
+
+        player.Drag("ChestSlot0", drag.input);
+        EXPECT_EQ(In(drag.input), drag.inputAfter) << what;
+        EXPECT_EQ(InChest(0), drag.sourceAfter) << what;
+        EXPECT_EQ(InChest(3), drag.stackAfter) << what;
+        Scene::Component<InventorySlot>(player.Object(drag.input))->Clear();
+        Close(drag.popup);
+        Chest().RemoveAll();
+    }
+}
+
 TEST_F(JobsTest, OutputWaitsForRoomAndHoldsUpTheNextMelt) {
     LoadFurnace();
     FillChest();

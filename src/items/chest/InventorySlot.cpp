@@ -49,13 +49,28 @@ bool InventorySlot::TakeOneFrom(InventorySlot& source) {
         Exchange(source);
         return true;
     }
+    // The rest of the stack stays behind first, so that what this slot held may join it.
     const Item item = source.currentItem;
     source.SetAmount(source.currentItemAmount - 1);
-    MoveToChest();
-    if (!IsEmpty()) {
-        source.SetAmount(source.currentItemAmount + 1);
+    if (ReplaceWithOne(item))
+        return true;
+    source.SetAmount(source.currentItemAmount + 1);
+    return false;
+}
+
+bool InventorySlot::TakeOneFromAfterEmptying(InventorySlot& source) {
+    // The source still holds its stack, so that what this slot held cannot take its place.
+    const Item item = source.currentItem;
+    if (!ReplaceWithOne(item))
         return false;
-    }
+    source.SetAmount(source.currentItemAmount - 1);
+    return true;
+}
+
+bool InventorySlot::ReplaceWithOne(const Item& item) {
+    MoveToChest();
+    if (!IsEmpty())
+        return false;
     SetItemInSlot(item.Copy(), 1);
     return true;
 }

@@ -43,6 +43,8 @@ public:
     // Takes one item of another slot's stack. What it held goes back in exchange for a last item, else to the chest;
     // if the chest has no room nothing moves, and the answer is false.
     bool TakeOneFrom(InventorySlot& source);
+    // The same, except that what it held always goes to the chest, where it tops up a stack of its kind first.
+    bool TakeOneFromAfterEmptying(InventorySlot& source);
 
     void RefreshContractGoals();
     // The ghost picture of what belongs here; none for no ghost.
@@ -103,6 +105,8 @@ private:
     void ReceiveFromChest(InventorySlot& source);
     void ReceiveSingle(InventorySlot& source);
     void Exchange(InventorySlot& other);
+    // Sends the stack to the chest, and takes a piece of its own of `item` if all of it went.
+    bool ReplaceWithOne(const Item& item);
 
     double startTouchTime_ = 0;
     Sprite itemImage_;

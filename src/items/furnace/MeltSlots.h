@@ -11,6 +11,8 @@ class MeltSlot : public TimedInputSlot {
 
 protected:
     void NotifyStation() override { OnMeltingGridPlaced.Raise(); }
+    // An ore or a fuel that gives way goes back to its stack in the chest, even for the last one of another.
+    void TakeInPlace(InventorySlot& source) override { TakeOneFromAfterEmptying(source); }
 };
 
 // The furnace's result slot. An output that is let go anywhere but over the chest finds its own way there.

@@ -14,6 +14,8 @@ protected:
     void Receive(InventorySlot& source) override {
         const ItemSO* kind = source.currentItem.itemSO;
         if (interactable && kind->type == type && !Holds(kind))
-            TakeOneFrom(source);
+            TakeInPlace(source);
     }
+    // Takes one item of the source in place of another kind: the brewing stand gives a last one its own in exchange.
+    virtual void TakeInPlace(InventorySlot& source) { TakeOneFrom(source); }
 };
