@@ -253,4 +253,9 @@ TEST_F(AlbumTest, GiftsPayCoinsAndBlocksAndAreRecordedForTheWalkthrough) {
     EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), 2);
     EXPECT_EQ(Progress().CollectionTutorialReward().type, "Income");
     EXPECT_EQ(Progress().CollectionTutorialReward().count, 750U);
+    EXPECT_TRUE(Logged("Collection tutorial: saved 750 coins to restore"));
+
+    CollectionReward{RewardType::Emerald, 4}.Grant();
+    EXPECT_EQ(Progress().CollectionTutorialReward().type, "Emerald");
+    EXPECT_TRUE(Logged("Collection tutorial: saved 4 emeralds to restore"));
 }

@@ -4,6 +4,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Button.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Popups.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -121,6 +122,54 @@ TEST_F(SkinsTest, EveryBonusChangesOneStatAndComesOffAgain) {
     }
     Skins().EquipSkin(SkinsProgress::kDefaultSkin);
     EXPECT_EQ(stats(), bare);
+}
+
+TEST_F(SkinsTest, EachBonusLogsTheNewValueOfItsStatBothWays) {
+    using Bonus = ItemBonus::BonusType;
+    struct Case {
+        Bonus type;
+        QString on;
+        QString off;
+    };
+    QObject listener;
+    QStringList lines;
+    Log::OnLine.Add(&listener, [&](LogLevel, const QString& line) { lines << line; });
+    for (const Case& bonus : {
+             Case{Bonus::Damage, "SkinDamage updated to 3", "SkinDamage updated to 0"},
+             Case{Bonus::RandomBoxProbability, "RandomBoxProbBonus updated to 3", "RandomBoxProbBonus updated to 0"},
+             Case{Bonus::AddEmeralds, "AdditionalEmeralds updated to 3", "AdditionalEmeralds updated to 0"},
+             Case{Bonus::ReduceMeltingTime, "ReduceMeltingPercentage updated to 3",
+                  "ReduceMeltingPercentage updated to 0"},
+             Case{Bonus::AdditionalGoodsBonus, "AdditionalGoodsBonus updated to 3",
+                  "AdditionalGoodsBonus updated to 0"},
+             Case{Bonus::DecreaseBuildingCost, "BuildingCostBonus updated to 3", "BuildingCostBonus updated to 0"},
+             Case{Bonus::DoubleTapChance, "DoubleTapChance updated to 3", "DoubleTapChance updated to 0"},
+             Case{Bonus::DecreaseContractDelay, "ContractWaitingDelay updated to 3",
+                  "ContractWaitingDelay updated to 0"},
+             Case{Bonus::DecreaseEnchantCost, "levelCost updated to 12", "levelCost updated to 15"},
+             Case{Bonus::OneHitWinChance, "OneHitWinChance updated to 3", "OneHitWinChance updated to 0"},
+             Case{Bonus::IncreaseMonsterProbability, "defaultSpawnChance updated to 3",
+                  "defaultSpawnChance updated to 0.05"},
+             Case{Bonus::AdditionalBlockEvery5, "AdditionalBlockEvery5 updated to 3",
+                  "AdditionalBlockEvery5 updated to 0"},
+             Case{Bonus::RandomChestEmeraldsDrop, "RandomChestEmeraldsDrop updated to True",
+                  "RandomChestEmeraldsDrop updated to False"},
+             Case{Bonus::EmeraldsOnGatherBonus, "EmeraldsOnGatherBonus updated to 3",
+                  "EmeraldsOnGatherBonus updated to 0"},
+             Case{Bonus::ChestEmeraldsDrop, "ChestEmeraldsDrop updated to True", "ChestEmeraldsDrop updated to False"},
+             Case{Bonus::IncreaseBlockDropLevel, "IncreaseBlockDropLevel updated to 3",
+                  "IncreaseBlockDropLevel updated to 0"},
+             Case{Bonus::MonsterWinRewardPerc, "MonsterWinRewardPerc updated to 3",
+                  "MonsterWinRewardPerc updated to 0"},
+         }) {
+        const ItemBonus worn{3, bonus.type};
+        lines.clear();
+        SkinsEffects::EquipSkin(worn);
+        EXPECT_THAT(lines, testing::Contains(bonus.on));
+        lines.clear();
+        SkinsEffects::UnequipSkin(worn);
+        EXPECT_THAT(lines, testing::Contains(bonus.off));
+    }
 }
 
 TEST_F(SkinsTest, SurpriseBoxesGoOnAfterTwoOfTheirBonusesComeOff) {

@@ -18,11 +18,11 @@ namespace {
 constexpr quint64 kCoinsWithoutIncome = 1000;
 
 // An unfinished walkthrough hands out its gifts again, so it takes the last one back first.
-void RecordForWalkthrough(RewardType type, quint64 amount, const char* currency) {
+void RecordForWalkthrough(RewardType type, quint64 amount, const char* line) {
     if (!CollectionTutorialInProgress.Value())
         return;
     UserProgress::Current()->SetCollectionTutorialReward({EnumName(type), amount});
-    Log::Info("Collection tutorial: saved {0} {1} to restore", amount, currency);
+    Log::Info(line, amount);
 }
 
 quint64 GrantCoins(int seconds) {
@@ -30,13 +30,13 @@ quint64 GrantCoins(int seconds) {
     const quint64 earned = progress.CoinsPerSecond() * seconds;
     const quint64 amount = earned != 0 ? earned : kCoinsWithoutIncome;
     progress.AddCoins(amount);
-    RecordForWalkthrough(RewardType::Income, amount, "coins");
+    RecordForWalkthrough(RewardType::Income, amount, "Collection tutorial: saved {0} coins to restore");
     return amount;
 }
 
 void GrantEmeralds(int count) {
     VillageProgress::Instance()->AddEmeralds(count);
-    RecordForWalkthrough(RewardType::Emerald, count, "emeralds");
+    RecordForWalkthrough(RewardType::Emerald, count, "Collection tutorial: saved {0} emeralds to restore");
 }
 
 void GrantItems(const ItemSO* item, int count) {

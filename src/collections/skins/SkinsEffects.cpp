@@ -21,43 +21,43 @@ void Apply(const ItemBonus& bonus, bool worn) {
 
     switch (bonus.type) {
     case Bonus::Damage:
-        return Add("SkinDamage", stats, &PlayerStats::SkinDamage, &PlayerStats::SetSkinDamage, value);
+        return Add("SkinDamage updated to {0}", stats, &PlayerStats::SkinDamage, &PlayerStats::SetSkinDamage, value);
     case Bonus::RandomBoxProbability:
-        return Add("RandomBoxProbBonus", stats.RandomBoxProbBonus, value);
+        return Add("RandomBoxProbBonus updated to {0}", stats.RandomBoxProbBonus, value);
     case Bonus::AddEmeralds:
-        return Add("AdditionalEmeralds", stats.AdditionalEmeralds, value);
+        return Add("AdditionalEmeralds updated to {0}", stats.AdditionalEmeralds, value);
     case Bonus::ReduceMeltingTime:
-        return Add("ReduceMeltingPercentage", stats.ReduceMeltingPercentage, value);
+        return Add("ReduceMeltingPercentage updated to {0}", stats.ReduceMeltingPercentage, value);
     case Bonus::AdditionalGoodsBonus:
-        return Add("AdditionalGoodsBonus", village.additionalGoodsBonus, value);
+        return Add("AdditionalGoodsBonus updated to {0}", village.additionalGoodsBonus, value);
     case Bonus::DecreaseBuildingCost:
-        return Add("BuildingCostBonus", village, &VillageProgress::BuildingCostBonus,
+        return Add("BuildingCostBonus updated to {0}", village, &VillageProgress::BuildingCostBonus,
                    &VillageProgress::SetBuildingCostBonus, value);
     case Bonus::DoubleTapChance:
-        return Add("DoubleTapChance", stats.DoubleTapChance, value);
+        return Add("DoubleTapChance updated to {0}", stats.DoubleTapChance, value);
     case Bonus::DecreaseContractDelay:
-        return Add("ContractWaitingDelay", *ContractsController::Instance(), &ContractsController::ContractWaitingDelay,
-                   &ContractsController::SetContractWaitingDelay, value);
+        return Add("ContractWaitingDelay updated to {0}", *ContractsController::Instance(),
+                   &ContractsController::ContractWaitingDelay, &ContractsController::SetContractWaitingDelay, value);
     case Bonus::DecreaseEnchantCost:
-        return Add("levelCost", EnchantingMenu::Instance()->levelCost, -value);
+        return Add("levelCost updated to {0}", EnchantingMenu::Instance()->levelCost, -value);
     case Bonus::OneHitWinChance:
-        return Add("OneHitWinChance", stats.OneHitWinChance, value);
+        return Add("OneHitWinChance updated to {0}", stats.OneHitWinChance, value);
     case Bonus::IncreaseMonsterProbability:
         monsters.SetMonsterSpawnChance(worn ? bonus.value : MonstersController::kSpawnChance);
-        return Report("defaultSpawnChance", monsters.MonsterSpawnChance());
+        return Report("defaultSpawnChance updated to {0}", monsters.MonsterSpawnChance());
     case Bonus::AdditionalBlockEvery5:
-        return Add("AdditionalBlockEvery5", stats, &PlayerStats::AdditionalBlockEvery5,
+        return Add("AdditionalBlockEvery5 updated to {0}", stats, &PlayerStats::AdditionalBlockEvery5,
                    &PlayerStats::SetAdditionalBlockEvery5, value);
     case Bonus::RandomChestEmeraldsDrop:
-        return Set("RandomChestEmeraldsDrop", stats.RandomChestEmeraldsDrop, worn);
+        return Set("RandomChestEmeraldsDrop updated to {0}", stats.RandomChestEmeraldsDrop, worn);
     case Bonus::EmeraldsOnGatherBonus:
-        return Add("EmeraldsOnGatherBonus", village.emeraldsOnGatherBonus, value);
+        return Add("EmeraldsOnGatherBonus updated to {0}", village.emeraldsOnGatherBonus, value);
     case Bonus::ChestEmeraldsDrop:
-        return Set("ChestEmeraldsDrop", stats.ChestEmeraldsDrop, worn);
+        return Set("ChestEmeraldsDrop updated to {0}", stats.ChestEmeraldsDrop, worn);
     case Bonus::IncreaseBlockDropLevel:
-        return Add("IncreaseBlockDropLevel", stats.IncreaseBlockDropLevel, value);
+        return Add("IncreaseBlockDropLevel updated to {0}", stats.IncreaseBlockDropLevel, value);
     case Bonus::MonsterWinRewardPerc:
-        return Add("MonsterWinRewardPerc", stats.MonsterWinRewardPerc, value);
+        return Add("MonsterWinRewardPerc updated to {0}", stats.MonsterWinRewardPerc, value);
     default:
         // The other kinds are for equipment.
         return;

@@ -4,16 +4,17 @@
 
 #include <cmath>
 
-// How equipment and skins change the player's stats. Every change is logged with the new value.
+// How equipment and skins change the player's stats. Every change is logged with the new value, by a line of its own
+// such as "RawDamage updated to {0}".
 namespace StatChange {
 
-void Report(const char* name, auto value) {
-    Log::Info("{0} updated to {1}", name, value);
+void Report(const char* line, auto value) {
+    Log::Info(line, value);
 }
 
-template <class T> void Set(const char* name, T& stat, T value) {
+template <class T> void Set(const char* line, T& stat, T value) {
     stat = value;
-    Report(name, stat);
+    Report(line, stat);
 }
 
 // A whole-number stat takes the value without its fraction.
@@ -27,14 +28,14 @@ inline float Sum(float stat, float value) {
     return std::abs(stat + value) < kRoundingError ? 0 : stat + value;
 }
 
-template <class T> void Add(const char* name, T& stat, float value) {
-    Set(name, stat, Sum(stat, value));
+template <class T> void Add(const char* line, T& stat, float value) {
+    Set(line, stat, Sum(stat, value));
 }
 
 template <class Owner, class T>
-void Add(const char* name, Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T), float value) {
+void Add(const char* line, Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T), float value) {
     (owner.*set)(Sum((owner.*get)(), value));
-    Report(name, (owner.*get)());
+    Report(line, (owner.*get)());
 }
 
 } // namespace StatChange

@@ -25,40 +25,41 @@ void Apply(Bonus type, float value, bool onBow = false) {
     switch (type) {
     case Bonus::ReduceTap:
         game.Mining().UpdateTapCounter(-static_cast<int>(value));
-        return Report("Tap count", game.Mining().DefaultTapCounter());
+        return Report("Tap count updated to {0}", game.Mining().DefaultTapCounter());
     case Bonus::Damage:
         if (onBow)
             return Apply(Bonus::BowDamage, value);
         stats.SetRawDamage(stats.RawDamage() + static_cast<int>(value));
-        return Report("RawDamage", stats.RawDamage());
+        return Report("RawDamage updated to {0}", stats.RawDamage());
     case Bonus::DefaultBlockLevelBonus:
         stats.SetDefaultBlockLevelBonusArmor(stats.DefaultBlockLevelBonusArmor() + value);
-        return Report("DefaultBlockLevelBonusArmor", stats.DefaultBlockLevelBonusArmor());
+        return Report("DefaultBlockLevelBonusArmor updated to {0}", stats.DefaultBlockLevelBonusArmor());
     case Bonus::CritChance:
-        return onBow ? Add("BowCritChance", stats.BowCritChance, value) : Add("CritChance", stats.CritChance, value);
+        return onBow ? Add("BowCritChance updated to {0}", stats.BowCritChance, value)
+                     : Add("CritChance updated to {0}", stats.CritChance, value);
     case Bonus::CritMultiplier:
-        return onBow ? Add("BowCritMultiplier", stats.BowCritMultiplier, value)
-                     : Add("CritMultiplier", stats.critMultiplier, value);
+        return onBow ? Add("BowCritMultiplier updated to {0}", stats.BowCritMultiplier, value)
+                     : Add("CritMultiplier updated to {0}", stats.critMultiplier, value);
     case Bonus::IncreaseBlockLevel:
-        return Add("BlockUpgradeChance", stats.BlockUpgradeChance, value);
+        return Add("BlockUpgradeChance updated to {0}", stats.BlockUpgradeChance, value);
     case Bonus::MergeExp:
-        return Add("MergeExperienceBonus", stats.MergeExperienceBonus, value);
+        return Add("MergeExperienceBonus updated to {0}", stats.MergeExperienceBonus, value);
     case Bonus::MonsterWinReward:
-        return Add("MonsterRewardBonus", stats.MonsterRewardBonus, value);
+        return Add("MonsterRewardBonus updated to {0}", stats.MonsterRewardBonus, value);
     case Bonus::RandomBoxProbability:
-        return Add("RandomBoxProbBonus", stats.RandomBoxProbBonus, value);
+        return Add("RandomBoxProbBonus updated to {0}", stats.RandomBoxProbBonus, value);
     case Bonus::DecreaseMonsterHP:
-        return Add("DecreaseMonsterHPBonus", stats.DecreaseMonsterHPBonus, value);
+        return Add("DecreaseMonsterHPBonus updated to {0}", stats.DecreaseMonsterHPBonus, value);
     case Bonus::AddEmeralds:
-        return Add("AdditionalEmeralds", stats.AdditionalEmeralds, value);
+        return Add("AdditionalEmeralds updated to {0}", stats.AdditionalEmeralds, value);
     case Bonus::AddBuildingBlocks:
-        return Add("AdditionalBuildingBlocks", stats.AdditionalBuildingBlocks, value);
+        return Add("AdditionalBuildingBlocks updated to {0}", stats.AdditionalBuildingBlocks, value);
     case Bonus::AdditionalBuildingBlockChance:
-        return Add("AdditionalBlockChanceValue", stats.AdditionalBlockChanceValue, value);
+        return Add("AdditionalBlockChanceValue updated to {0}", stats.AdditionalBlockChanceValue, value);
     case Bonus::BowDamage:
-        return Add("BowDamage", stats.RawBowDamage, value);
+        return Add("BowDamage updated to {0}", stats.RawBowDamage, value);
     case Bonus::HitMonster:
-        return Add("HitMonster", stats.HitMonster, value);
+        return Add("HitMonster updated to {0}", stats.HitMonster, value);
     default:
         return;
     }
@@ -84,7 +85,7 @@ void ApplyAll(const Item& item, int sign) {
         Apply(item.enchantment->Bonus.type, factor * item.enchantment->Bonus.value);
 
     PlayerStats& stats = GameController::Instance()->Stats();
-    Add("Armor", stats.Armor, factor * entry.armor);
+    Add("Armor updated to {0}", stats.Armor, factor * entry.armor);
     stats.SetIncomePercentageArmor(stats.IncomePercentageArmor() + sign * entry.income);
 }
 
