@@ -81,6 +81,16 @@ TEST_F(DeveloperTools, NumbersOutOfRangeChangeNothing) {
     EXPECT_EQ(Game().Experience().CurrentExpirience(), 7);
 }
 
+TEST_F(DeveloperTools, TheMonsterChanceTypedInLastsUntilARunOfDueArrivalsEnds) {
+    Open("SwitchesPanel");
+    Type("MonsterProbability", "40");
+    MonstersController& monsters = *MonstersController::Instance();
+    EXPECT_FLOAT_EQ(monsters.MonsterSpawnChance(), 0.4F);
+    monsters.spawnCounter = 1;
+    EXPECT_NE(monsters.SpawnMonster(), nullptr);
+    EXPECT_FLOAT_EQ(monsters.MonsterSpawnChance(), MonstersController::kSpawnChance);
+}
+
 TEST_F(DeveloperTools, ShowTheRemoteConfigurationInUse) {
     SetRemoteConfig(R"({"energy_max_value": 77, "offers_params": "[1", "offer_min_interval": 1.5,
         "chest_rv_reward": {"RouletteGroups": [{"reward": "TNT", "amount": 2, "probability": 9}]}})");

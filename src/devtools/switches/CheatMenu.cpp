@@ -61,7 +61,7 @@ void CheatMenu::MysteryChestValueChanged(bool on) {
 void CheatMenu::MonsterProbabilityValueChanged(const QString& text) {
     bool isNumber = false;
     if (const float chance = text.toFloat(&isNumber); isNumber && chance >= 0 && chance <= 1)
-        MonstersController::Instance()->SetMonsterSpawnChance(chance);
+        MonstersController::Instance()->spawnChance = chance;
     ShowSettings();
 }
 

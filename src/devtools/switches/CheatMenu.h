@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE void SkipSaleValueChange(bool on);
     Q_INVOKABLE void ShowFPSValueChange(bool on);
     Q_INVOKABLE void MysteryChestValueChanged(bool on);
-    // A fraction.
+    // A fraction, for the current chance: the default that a run of due arrivals returns to stays.
     Q_INVOKABLE void MonsterProbabilityValueChanged(const QString& text);
     Q_INVOKABLE void EnchantingCostValueChanged(const QString& text);
     Q_INVOKABLE void AddExperienceValueChanged(const QString& text);

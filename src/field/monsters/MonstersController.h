@@ -50,6 +50,9 @@ public:
 
     // Arrivals still due in a row without a roll.
     int spawnCounter = 0;
+    // The chance that a mined block brings a monster. A run of due arrivals ends by putting back the default, which
+    // only `SetMonsterSpawnChance` changes too.
+    float spawnChance = kSpawnChance;
 
 Q_SIGNALS:
     void hit(QPointF screenPoint, bool critical);
@@ -67,7 +70,6 @@ private:
     Routine Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward, bool villageHeld);
     void OnGameReset();
 
-    float spawnChance = kSpawnChance;
     float defaultSpawnChance = kSpawnChance;
     int tapCounter = 0;
     bool spawnRestricted = false;
