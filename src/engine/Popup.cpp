@@ -30,6 +30,7 @@ void Popup::Show() {
     open_ = true;
     Popups::BringToFront(this);
     setVisible(true);
+    Popups::Restack();
     Q_EMIT openChanged();
     Q_EMIT shown();
     OnShown.Raise();
@@ -40,6 +41,7 @@ void Popup::Hide() {
         return;
     open_ = false;
     closesAt_ = Clock::RealTime() + kClosingTime;
+    Popups::Restack();
     Q_EMIT openChanged();
     Q_EMIT hidden();
     OnHidden.Raise();
@@ -54,10 +56,18 @@ void Popup::FinishClosing() {
     if (open_ || !isVisible())
         return;
     setVisible(false);
+    SetCovered(false);
     Popups::SweepSoon();
     Q_EMIT closed();
     if (fresh_ && !open_)
         Scene::Destroy(this);
+}
+
+void Popup::SetCovered(bool covered) {
+    if (covered_ == covered)
+        return;
+    covered_ = covered;
+    Q_EMIT coveredChanged();
 }
 
 void Popup::SetOverlay(bool overlay) {

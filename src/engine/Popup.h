@@ -11,6 +11,7 @@ class Popup : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(bool open READ IsOpen NOTIFY openChanged)
     Q_PROPERTY(bool overlay READ HasOverlay WRITE SetOverlay NOTIFY overlayChanged)
+    Q_PROPERTY(bool covered READ IsCovered NOTIFY coveredChanged)
     Q_PROPERTY(int sortingOrder MEMBER sortingOrder)
 
 public:
@@ -27,6 +28,8 @@ public:
 
     // From `Show` until `Hide`; `isVisible` also covers the closing.
     bool IsOpen() const { return open_; }
+    // While another popup is open over it: then that one alone is to be seen, with one title and one way out.
+    bool IsCovered() const { return covered_; }
     bool HasOverlay() const { return overlay_; }
     void SetOverlay(bool overlay);
 
@@ -39,6 +42,7 @@ public:
 Q_SIGNALS:
     void openChanged();
     void overlayChanged();
+    void coveredChanged();
     void shown();
     void hidden();
     void closed();
@@ -52,9 +56,11 @@ private:
     friend class Popups;
 
     void FinishClosing();
+    void SetCovered(bool covered);
 
     double closesAt_ = 0;
     bool open_ = false;
+    bool covered_ = false;
     bool overlay_ = true;
     bool fresh_ = false;
 };

@@ -81,6 +81,8 @@ void Popups::Update() {
         if (Clock::RealTime() >= popup->closesAt_)
             popup->FinishClosing();
     }
+    // A popup may also go with its scene, without closing.
+    Restack();
     // The script engine collects its garbage whenever it runs short, which is mostly while a popup is being made, and
     // then it walks the whole main screen in the middle of that frame. Sweeping after a popup, with none on the
     // screen, leaves the next one room enough.
@@ -97,6 +99,14 @@ void Popups::SweepSoon() {
 void Popups::Enlist(Popup* popup) {
     existing->removeAll(nullptr);
     existing->append(popup);
+}
+
+void Popups::Restack() {
+    const QList<Popup*> visible = AllVisible();
+    for (Popup* popup : visible) {
+        popup->SetCovered(std::ranges::any_of(
+            visible, [popup](const Popup* other) { return other->IsOpen() && other->z() > popup->z(); }));
+    }
 }
 
 void Popups::BringToFront(Popup* popup) {

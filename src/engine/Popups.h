@@ -32,4 +32,6 @@ private:
     static void Enlist(Popup* popup);
     static void SweepSoon();
     static void BringToFront(Popup* popup);
+    // Covers each popup that has an open one above it, and uncovers the rest.
+    static void Restack();
 };

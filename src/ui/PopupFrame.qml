@@ -53,7 +53,9 @@ Popup {
             radius: Style.radiusLarge
             lip: 18
             scale: Math.max(0.1, Math.min(1, popup.tallest / height))
-            opacity: popup.open ? 1 : 0
+            // A popup opened over this one takes its place until it closes, dimmer and all; a tall sheet stays behind
+            // it as the screen that it belongs to, with only its plate and close button gone.
+            opacity: popup.open && (popup.tall || !popup.covered) ? 1 : 0
             // It springs up into place rather than growing into it: without a graphics card, a sheet that only moves is
             // copied pixel for pixel, while one that grows has every picture on it resampled, at several times the cost.
             transform: Translate { y: (1 - sheet.spring) * sheet.rise }
@@ -74,7 +76,7 @@ Popup {
                 y: -56
                 width: Math.max(420, heading.width + 2 * Style.margin + Style.gap)
                 height: 124
-                visible: popup.title !== ""
+                visible: popup.title !== "" && !popup.covered
                 color: popup.accent
                 outlineColor: Style.outline
                 outline: 7
@@ -110,7 +112,7 @@ Popup {
                 objectName: "CloseButton"
                 x: Loc.rightToLeft ? -12 : sheet.width - width + 12
                 y: -48
-                visible: popup.closable
+                visible: popup.closable && !popup.covered
                 round: true
                 color: Style.coral
                 icon: "icons/close"

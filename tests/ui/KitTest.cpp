@@ -1,4 +1,5 @@
 #include "engine/Behaviour.h"
+#include "engine/Popups.h"
 #include "engine/Scene.h"
 #include "support/GameTest.h"
 #include "ui/Lettering.h"
@@ -117,6 +118,47 @@ TEST_F(KitTest, TagsBecomeColoursPicturesAndLinks) {
     auto* label = qobject_cast<Lettering*>(Make("import Delvewick.Ui\nLabel { text: 'See the <link=\"x:y\">rules' }"));
     EXPECT_EQ(label->LinkAt({label->width() - 20, label->height() / 2}), "x:y");
     EXPECT_EQ(label->LinkAt({20, label->height() / 2}), "");
+}
+
+TEST_F(KitTest, APopupOpenedOverAnotherTakesItsPlaceUntilItCloses) {
+    Make(R"(import Delvewick.Ui
+        Item {
+            PopupFrame { objectName: "Chest"; tall: true; title: "Chest"; Label { objectName: "Slots"; text: "Slots" } }
+            PopupFrame { objectName: "Farm"; title: "Farm"; Label { objectName: "Wheat"; text: "Wheat" } }
+            PopupFrame { objectName: "Bricks"; title: "Bricks" }
+        })");
+    // Shown, and not faded out: a covered sheet keeps its size while it waits.
+    const auto seen = [](const QString& name) {
+        QStringList found;
+        for (Popup* popup : Popups::AllVisible()) {
+            for (const QQuickItem* item : popup->findChildren<QQuickItem*>(name)) {
+                bool showing = true;
+                for (const QQuickItem* above = item; above; above = above->parentItem())
+                    showing = showing && above->isVisible() && above->opacity() > 0;
+                if (showing)
+                    found.append(name == "Title" ? qobject_cast<const Lettering*>(item)->PlainText()
+                                                 : popup->objectName());
+            }
+        }
+        return found;
+    };
+    for (const char* popup : {"Chest", "Farm", "Bricks"})
+        Popups::Show(popup);
+    player.Wait(0.5);
+    EXPECT_EQ(seen("Title"), QStringList{"Bricks"});
+    EXPECT_EQ(seen("CloseButton"), QStringList{"Bricks"});
+    // The tall one is the screen that the others stand on; the other is out of the way.
+    EXPECT_EQ(seen("Slots"), QStringList{"Chest"});
+    EXPECT_TRUE(seen("Wheat").isEmpty());
+
+    player.Tap("CloseButton");
+    player.Wait(0.5);
+    EXPECT_EQ(seen("Title"), QStringList{"Farm"});
+    EXPECT_EQ(seen("Wheat"), QStringList{"Farm"});
+    player.Tap("CloseButton");
+    player.Wait(0.5);
+    EXPECT_EQ(seen("Title"), QStringList{"Chest"});
+    EXPECT_EQ(seen("CloseButton"), QStringList{"Chest"});
 }
 
 TEST_F(KitTest, AMissingPictureIsReported) {
