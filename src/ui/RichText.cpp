@@ -4,6 +4,25 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+constexpr QChar kLeftToRightIsolate = u'\u2066';
+constexpr QChar kPopDirectionalIsolate = u'\u2069';
+
+// Among Arabic words an amount's signs would be moved about by the words' direction, so that "%50" would read "50%"
+// and "22-" read "-22": each amount with its signs is kept in the order that the text gives it.
+QString KeepAmountsInOrder(QString words) {
+    static const QRegularExpression signed_(R"(([+\-%]+\d+(?:[.,]\d+)*[+\-%]*|\d+(?:[.,]\d+)*[+\-%]+))",
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return words.replace(signed_, QString(kLeftToRightIsolate) + "\\1" + kPopDirectionalIsolate);
+}
+
+} // namespace
+
+bool RichText::HasArabic(const QString& text) {
+    return std::ranges::any_of(text, [](QChar letter) { return letter.direction() == QChar::DirAL; });
+}
+
 RichText RichText::Parse(const QString& tagged) {
     static const QRegularExpression tags(
         R"re(<(?<closing>/?)(?<tag>color|font|link|sprite)(?:=(?:"(?<quoted>[^"]*)"|(?<bare>[^\s>]*)))?)re"
@@ -11,9 +30,12 @@ RichText RichText::Parse(const QString& tagged) {
 
     RichText result;
     QList<Span> open{Span{}};
+    const bool arabic = HasArabic(tagged);
     const auto append = [&](QString words, Span span) {
         if (words.isEmpty())
             return;
+        if (arabic && span.sprite.isEmpty())
+            words = KeepAmountsInOrder(words);
         span.start = static_cast<int>(result.plain.size());
         span.length = static_cast<int>(words.size());
         result.plain += words.replace(u'\n', QChar::LineSeparator);
@@ -59,5 +81,5 @@ QString RichText::Words() const {
         if (span.sprite.isEmpty())
             words += plain.mid(span.start, span.length);
     }
-    return words.replace(QChar::LineSeparator, u'\n');
+    return words.replace(QChar::LineSeparator, u'\n').remove(kLeftToRightIsolate).remove(kPopDirectionalIsolate);
 }

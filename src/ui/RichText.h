@@ -21,6 +21,8 @@ struct RichText {
     };
 
     static RichText Parse(const QString& tagged);
+    // Only words decide the direction: "3 / 10" and "-50%" read the same way in every language.
+    static bool HasArabic(const QString& text);
 
     // The words alone, with no marks for pictures.
     QString Words() const;

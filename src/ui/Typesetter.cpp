@@ -33,11 +33,6 @@ QFont GameFont(double size) {
     return font;
 }
 
-// Only words decide the direction: "3 / 10" and "-50%" read the same way in every language.
-bool HasArabic(const QString& text) {
-    return std::ranges::any_of(text, [](QChar letter) { return letter.direction() == QChar::DirAL; });
-}
-
 QPen RoundPen(const QColor& color, double width) {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
@@ -72,7 +67,7 @@ std::unique_ptr<Typesetter> Typesetter::Fit(const RichText& text, const Frame& f
 
 Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
     : text_(text), fontSize_(fontSize), layout_(text.plain, GameFont(fontSize)) {
-    const bool arabic = HasArabic(text_.plain);
+    const bool arabic = RichText::HasArabic(text_.plain);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
     option.setUseDesignMetrics(true);

@@ -44,6 +44,26 @@ TEST_F(TextTest, SignsChangeSidesOnlyInARightToLeftLanguage) {
               Localization::Translate("Options.Quit") + " %-50");
 }
 
+TEST_F(TextTest, EveryAmountWithASignTakesOneFormInARightToLeftLanguage) {
+    player.StartBare();
+    EXPECT_EQ(TextUtils::GetSignedValue("+", "5"), "+5");
+    EXPECT_EQ(Translated("Bonus.AddEmeralds", 5), "+5 emerald per merge");
+    player.Quit();
+
+    player.Launch().language = "ar";
+    player.StartBare();
+    EXPECT_EQ(TextUtils::GetSignedValue("+", "5"), "5+");
+    EXPECT_EQ(TextUtils::GetSignedValue("-", "120"), "120-");
+    // An amount filled into a text turns round as one written in it does.
+    EXPECT_EQ(Translated("Bonus.AddEmeralds", 5), Translated("Bonus.AddEmeralds").replace("+{0}", "5+"));
+    EXPECT_EQ(Translated("Bonus.CritChance", 10), Translated("Bonus.CritChance").replace("{0}%", "%10"));
+    // The store's profit reads as its sale does: "%15+" beside "%22-".
+    EXPECT_EQ(TextUtils::GetTranslationForSale("PremiumStore.Profit", "+15%"),
+              Localization::Translate("PremiumStore.Profit") + " %15+");
+    EXPECT_EQ(TextUtils::GetTranslationForSale("PremiumStore.Sale", TextUtils::GetPercentageValueWithMinus(22)),
+              Localization::Translate("PremiumStore.Sale") + " %22-");
+}
+
 TEST_F(TextTest, ComposingFillsPlaceholdersInTurnAndReplacingStartsOver) {
     QQuickItem* label = Make(R"(import Delvewick.Ui; import Delvewick.Core
         Label { objectName: "Line"; text: "{0} of {1}"; SetGlyphtextPanelkit {} TextReplacerBehaviour {} })");

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 using testing::HasSubstr;
@@ -118,6 +119,37 @@ TEST_F(KitTest, TagsBecomeColoursPicturesAndLinks) {
     auto* label = qobject_cast<Lettering*>(Make("import Delvewick.Ui\nLabel { text: 'See the <link=\"x:y\">rules' }"));
     EXPECT_EQ(label->LinkAt({label->width() - 20, label->height() / 2}), "x:y");
     EXPECT_EQ(label->LinkAt({20, label->height() / 2}), "");
+}
+
+TEST_F(KitTest, AnAmountKeepsItsSignsWhereTheTextPutsThemAmongArabicWords) {
+    // The characters that are not letters, from left to right as they are drawn.
+    const auto drawn = [](const QString& text) {
+        const RichText rich = RichText::Parse(text);
+        QTextLayout layout(rich.plain);
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<std::pair<double, QChar>> marks;
+        for (int index = 0; index < rich.plain.size(); ++index) {
+            const QList<QGlyphRun> glyphs = layout.glyphRuns(index, 1);
+            const QChar mark = rich.plain[index];
+            if (!mark.isLetter() && mark.isPrint() && !mark.isSpace() && !glyphs.isEmpty())
+                marks.append({glyphs[0].positions().value(0).x() + glyphs[0].boundingRect().x(), mark});
+        }
+        std::ranges::sort(marks);
+        QString order;
+        for (const auto& [x, mark] : marks)
+            order += mark;
+        return order;
+    };
+    EXPECT_EQ(drawn(QString("فرصة الضربة: <color=#FF9C00>%50</color>")), "%50:");
+    EXPECT_EQ(drawn(QString("خصم %22-")), "%22-");
+    EXPECT_EQ(drawn(QString("ربح %15+")), "%15+");
+    EXPECT_EQ(RichText::Parse(QString("خصم %22-")).Words(), QString("خصم %22-"));
+    EXPECT_EQ(RichText::Parse("+5 and 20%").plain, "+5 and 20%");
 }
 
 TEST_F(KitTest, APopupOpenedOverAnotherTakesItsPlaceUntilItCloses) {

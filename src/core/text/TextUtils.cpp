@@ -17,7 +17,8 @@ QString TextUtils::GetTranslation(const QString& term) {
 
 QString TextUtils::GetTranslationForSale(const QString& term, const QString& discount) {
     const QString text = Localization::Translate(term);
-    return Localization::IsRightToLeft() ? Format("{0} %{1}", text, QString(discount).remove(u'%'))
+    // "+15%" reads "%15+", as every other signed percentage does.
+    return Localization::IsRightToLeft() ? Format("{0} %{1}", text, MirrorSigns(discount).remove(u'%'))
                                          : Format("{0} {1}", text, discount);
 }
 
@@ -27,6 +28,10 @@ QString TextUtils::GetPercentageValue(int value) {
 
 QString TextUtils::GetPercentageValueWithMinus(int value) {
     return Format(Localization::IsRightToLeft() ? "%{0}-" : "-{0}%", value);
+}
+
+QString TextUtils::GetSignedValue(const QString& sign, const QString& amount) {
+    return Localization::IsRightToLeft() ? amount + sign : sign + amount;
 }
 
 QString TextUtils::MirrorSigns(QString text) {

@@ -30,7 +30,7 @@ PopupFrame {
         Burst { id: confetti; anchors.centerIn: parent; count: 20; reach: 460; duration: 900 }
     }
 
-    Counter { width: 260; icon: "icons/experience"; text: "+" + (popup.reward.exp ?? 0) }
+    Counter { width: 260; icon: "icons/experience"; text: TextUtils.GetSignedValue("+", popup.reward.exp ?? 0) }
 
     MirrorRow {
         MonsterRewardChoice {

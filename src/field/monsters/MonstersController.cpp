@@ -5,6 +5,7 @@
 #include "core/pools/UITextObjectPool.h"
 #include "core/progress/UserProgress.h"
 #include "core/settings/PlaySfx.h"
+#include "core/text/TextUtils.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "field/FieldSounds.h"
@@ -128,7 +129,7 @@ void MonstersController::ShowDamage(QPointF screenPoint, int damage, bool isCrit
     UITextEffect* text = hitPool->Object()->isVisible() ? hitPool->GetPooledObject() : nullptr;
     if (!text)
         return;
-    text->Initialize(Format("-{0}", damage), isCritical ? kCritHitColor : Qt::white,
+    text->Initialize(TextUtils::GetSignedValue("-", ToText(damage)), isCritical ? kCritHitColor : Qt::white,
                      isCritical ? kCritNumberSize : kNumberSize);
     QQuickItem* number = text->Object();
     number->setPosition(hitPool->Object()->mapFromScene(screenPoint));

@@ -1,6 +1,7 @@
 #include "field/stats/PlayerStats.h"
 
 #include "core/progress/UserProgress.h"
+#include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "field/GameController.h"
@@ -138,7 +139,8 @@ void PlayerStats::UpdateDamageStat() {
 void PlayerStats::UpdateBlockStat() {
     const bool raised = Boosts().IsBlockBoostActive() || Potions().BlockLvl() > 0;
     const int levels = DefaultBlockLevelBonus();
-    blockText_ = StatText(Format(raised || levels > 0 ? "+{0}" : "{0}", levels), raised);
+    blockText_ =
+        StatText(raised || levels > 0 ? TextUtils::GetSignedValue("+", ToText(levels)) : ToText(levels), raised);
     Q_EMIT changed();
 }
 

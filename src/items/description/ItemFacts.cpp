@@ -69,7 +69,7 @@ QVariantList ItemFacts::Stats(const ItemSO& item) {
             add("critDamageStat", "icons/damage", "ItemsPopup.CritDamage",
                 ToText(std::ceil(FirstValue(item, Bonus::Damage) * bonus.value)));
         if (bonus.type == Bonus::DefaultBlockLevelBonus)
-            add("blockLevelStat", "icons/block_level", "ItemsPopup.BlockLevel", "+" + value);
+            add("blockLevelStat", "icons/block_level", "ItemsPopup.BlockLevel", TextUtils::GetSignedValue("+", value));
     }
     if (item.IsBlock())
         add("levelStat", "icons/block_level", "ItemsPopup.Level", ToText(item.level + 1));
@@ -95,7 +95,7 @@ QVariantList ItemFacts::InfoBlocks(const Item& item) {
     add("specialEffects", "icons/star", SpecialEffect(*item.itemSO));
     if (item.potionBonus)
         add("potionEffects", "icons/potion",
-            Format(Translated(item.potionBonus->localizationKey).toUpper(), item.potionBonusValue));
+            Translated(item.potionBonus->localizationKey, item.potionBonusValue).toUpper());
     add("archerHouse", "icons/bow", ArcherHouseHint(*item.itemSO));
     return blocks;
 }

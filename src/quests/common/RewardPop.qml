@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Core
 
 // A reward being taken: its pictures burst from this point while the amount floats up.
 Item {
@@ -8,7 +9,7 @@ Item {
     property string sprite
 
     function play(amount: string) {
-        label.text = amount === "" ? "" : "+" + amount;
+        label.text = amount === "" ? "" : TextUtils.GetSignedValue("+", amount);
         burst.sprite = sprite;
         burst.play();
         rise.restart();

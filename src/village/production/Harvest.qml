@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Core
 import Delvewick.Village
 
 // Over a garden or a farm: the countdown, which a video cuts short, and then the crop to pick.
@@ -56,7 +57,7 @@ Item {
         size: 150
         visible: producer.hasProduct
         icon: "icons/goods"
-        text: "+" + producer.harvest
+        text: TextUtils.GetSignedValue("+", producer.harvest)
         sound: ""
         transform: Bob { running: harvest.near && producer.hasProduct }
         onClicked: producer.CollectProduct()
