@@ -171,3 +171,26 @@ TEST_F(ChestTest, TheDescriptionGrowsWithItsBlocks) {
     EXPECT_EQ(height(Item(&entry)), 1650);
     EXPECT_EQ(height(Item(&entry, Enchanted("iron_sword", "bite").enchantment)), 900);
 }
+
+TEST_F(ChestTest, TheDescriptionIsNoTallerThanWhatItHoldsNorThanItsBlocksAllow) {
+    Put(0, "wooden_pickaxe");
+    Put(1, "stick");
+    Open("InventoryPopup");
+    const auto shown = [this](const QString& slot) {
+        player.Tap(slot);
+        player.Wait(0.5);
+        const QQuickItem* facts = player.Object("Facts");
+        const std::pair sizes{facts->height(), facts->property("contentHeight").toDouble()};
+        player.Tap("ItemDescriptionPopup/CloseButton");
+        player.Wait(0.5);
+        return sizes;
+    };
+    // One stat and a price leave no empty band above the buttons.
+    const auto [pickaxe, pickaxeHolds] = shown("ChestSlot0");
+    EXPECT_LT(pickaxe, 700);
+    EXPECT_EQ(pickaxe, pickaxeHolds);
+    // The uses of a stick run on further than the height of their block, and scroll.
+    const auto [stick, stickHolds] = shown("ChestSlot1");
+    EXPECT_EQ(stick, 1100);
+    EXPECT_GT(stickHolds, stick);
+}

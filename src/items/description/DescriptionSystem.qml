@@ -17,8 +17,13 @@ Item {
         objectName: "ItemDescriptionPopup"
 
         ItemFactsView {
+            id: factsView
+
+            objectName: "Facts"
             width: parent.width
-            height: Math.min(description.contentHeight, popup.tallest - 340)
+            // As tall as the blocks shown allow, but no taller than what it holds, or a plain item would leave a gap
+            // above its buttons.
+            height: Math.min(factsView.contentHeight, description.contentHeight, popup.tallest - 340)
             facts: description
         }
 
