@@ -115,12 +115,14 @@ TEST_F(ChestTest, SellingPaysForOneAtATimeAndSurvivesACrash) {
     EXPECT_EQ(Count("plank"), 0);
 }
 
-TEST_F(ChestTest, APriceIsWrittenShortLikeEveryCounter) {
+TEST_F(ChestTest, APriceIsWrittenInFullUnlikeTheCounters) {
     Put(0, "amber_resin");
+    const QString price = ToText(Kind("amber_resin")->sellPrice);
+    ASSERT_EQ(price.size(), 7);
     Open("InventoryPopup");
     Use("ChestSlot0", "SellButton");
-    EXPECT_EQ(player.Text("sellStat"), "PRICE: 3,7m");
-    EXPECT_EQ(player.Text("SellPrice"), "3,7m");
+    EXPECT_EQ(player.Text("sellStat"), "PRICE: " + price);
+    EXPECT_EQ(player.Text("SellPrice"), price);
 }
 
 TEST_F(ChestTest, ABlockIsWithdrawnOnlyOntoAFreeCell) {

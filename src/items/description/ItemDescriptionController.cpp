@@ -1,6 +1,5 @@
 #include "items/description/ItemDescriptionController.h"
 
-#include "core/text/CounterText.h"
 #include "engine/Format.h"
 #include "items/chest/InventoryService.h"
 #include "items/chest/InventorySlot.h"
@@ -25,7 +24,8 @@ void ItemDescriptionController::ShowItemDescription(const Item& item, bool equip
     canSell_ = !potion_ && !entry.saleBlocked;
     equiped_ = equiped;
     effectDescription_ = potion_ ? ItemFacts::Effect(entry) : QString();
-    sellItemPrice_ = CounterText::UpdateText(entry.sellPrice);
+    // Unlike the counters, a price is told in full: the player weighs it against what the item is worth.
+    sellItemPrice_ = ToText(entry.sellPrice);
     sellStat_ = ItemFacts::Captioned("ItemsPopup.Cost", sellItemPrice_);
     stats_ = potion_ ? QVariantList() : ItemFacts::Stats(entry);
     infoBlocks_ = ItemFacts::InfoBlocks(item);
