@@ -43,7 +43,7 @@ ScrollList {
         parent: page.frame.panel
         x: page.frame.closeButton.x
         y: page.frame.closeButton.y
-        visible: page.visible
+        visible: page.visible && !page.frame.covered
         round: true
         color: Style.coral
         icon: "icons/close"
