@@ -107,6 +107,10 @@ std::optional<QString> Preferences::GetDocument(const QString& key, const Check&
     return HasKey(key) ? std::optional(GetString(key)) : std::nullopt;
 }
 
+bool Preferences::HasChangesBesides(const QString& key) const {
+    return changes_.size() > (changes_.contains(key) ? 1 : 0);
+}
+
 void Preferences::Commit() {
     if (failing_ && --framesUntilRetry_ > 0)
         return;

@@ -46,6 +46,8 @@ public:
     using Check = std::function<QStringList(const QString& text)>;
     std::optional<QString> GetDocument(const QString& key, const Check& check);
 
+    // Whether the next commit writes a key other than this one.
+    bool HasChangesBesides(const QString& key) const;
     // At the end of each frame. A write that failed is kept and tried again a little later.
     void Commit();
     // At a pause or a quit: makes everything durable and renews the last good copy. False if it is not saved.

@@ -68,6 +68,7 @@ void Run::Frame(double seconds) {
     Popups::Update();
     Lifecycle::Instance()->RunFrame();
     Audio::Update();
+    OnAboutToCommit.Raise();
     preferences_->Commit();
 }
 

@@ -38,6 +38,8 @@ public:
 
     // The last word at a pause and at a quit: after every behaviour's handlers, just before the store is persisted.
     static inline Event<> OnAboutToPersist;
+    // The last word of each frame, just before its writes reach the disk together.
+    static inline Event<> OnAboutToCommit;
 
 private:
     friend class Preferences;

@@ -3,6 +3,7 @@
 #include "core/progress/SaveManager.h"
 #include "core/progress/VersionState.h"
 #include "engine/Assets.h"
+#include "engine/Preferences.h"
 #include "items/model/ItemSO.h"
 #include "support/GameTest.h"
 
@@ -73,6 +74,32 @@ TEST_F(ProgressTest, OrdinaryChangesWaitHalfAMinuteAndCriticalOnesDoNot) {
     player.Kill();
     Launch();
     EXPECT_EQ(Progress().Coins(), std::numeric_limits<quint64>::max());
+}
+
+// Bricks paid for a merge must not outlive the merge that a kill undoes, nor the other way round.
+TEST_F(ProgressTest, AChangeIsWrittenInTheFrameThatWritesAnotherDocument) {
+    Progress().SetCoins(3);
+    player.Frame();
+    Preferences::Current().SetString("Field", "{}");
+    player.Frame();
+    EXPECT_THAT(writes, ElementsAre(GameSaveReason::FORCE)) << "the coins that waited go with the field";
+
+    Progress().SetBuildingBlocks(2);
+    player.Frame();
+    Preferences::Current().SetString("Field", "{}");
+    player.Frame();
+    EXPECT_THAT(writes, ElementsAre(GameSaveReason::FORCE)) << "the field was written as it was";
+    Preferences::Current().SetString("Field", R"({"bricks":[]})");
+    player.Frame();
+    EXPECT_THAT(writes, ElementsAre(GameSaveReason::FORCE, GameSaveReason::FORCE));
+    Preferences::Current().SetString("Field", R"({"bricks":[1]})");
+    player.Frame();
+    EXPECT_EQ(writes.size(), 2) << "nothing was left to write";
+
+    player.Kill();
+    Launch();
+    EXPECT_EQ(Progress().BuildingBlocks(), 2);
+    EXPECT_EQ(Progress().Coins(), 3U);
 }
 
 TEST_F(ProgressTest, ThePauseWriteComesAfterEveryOtherHandler) {

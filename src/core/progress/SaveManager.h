@@ -3,8 +3,9 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Behaviour.h"
 
-// Decides when `UserProgress` is written: at once for a critical change, at a pause and at a quit, and otherwise with
-// the first change that comes half a minute or more after the last write.
+// Decides when `UserProgress` is written: at once for a critical change, at a pause and at a quit, in every frame that
+// also writes another document, and otherwise with the first change that comes half a minute or more after the last
+// write.
 class SaveManager : public Behaviour, public Single<SaveManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,9 @@ protected:
 
 private:
     void OnApplicationUpdate(ProgressUpdatePriority priority);
+    void OnFrameCommit();
 
     double _lastUpdateSeconds = 0;
+    // Changes may have come before the manager listened.
+    bool unsaved_ = true;
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr auto kKey = "UserProgress";
 constexpr int kLargestMergedStack = 64;
 
 // Never announced as new: the rewards that are not things, and the gear that the store presents itself.

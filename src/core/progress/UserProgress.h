@@ -21,6 +21,8 @@ class UserProgress : public Lazy<UserProgress>, public SavedProgress {
 public:
     using Priority = ProgressUpdatePriority;
 
+    static constexpr auto kKey = "UserProgress";
+
     static UserProgress* Current() { return Instance(); }
     ~UserProgress() override;
 

@@ -1,0 +1,186 @@
+#include "core/progress/UserProgress.h"
+#include "engine/Clock.h"
+#include "engine/Format.h"
+#include "engine/Popups.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "items/chest/InventoryService.h"
+#include "items/model/ItemSO.h"
+#include "items/model/ItemsUtils.h"
+#include "store/dragonslayer/DragonslayerSaleController.h"
+#include "store/front/PremiumStoreInitializer.h"
+#include "support/PlayingTest.h"
+#include "village/VillageProgress.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr Cell kLeft{2, 1};
+constexpr Cell kRight{2, 3};
+constexpr double kSecondsBeforeTheEnd = 2;
+
+// Whatever a move takes out of one document it puts into another. A kill just after it must leave the documents as a
+// quit would: the thing in one place or the other, never in both, never in neither.
+class KillTest : public PlayingTest {
+public:
+    struct Move {
+        const char* name;
+        // Before the saved start that both endings share.
+        std::function<void(KillTest&)> prepare;
+        std::function<void(KillTest&)> make;
+    };
+
+    void SetUp() override {
+        Play();
+        // Every station built and every item seen, so that no preview gets in the way.
+        for (ItemSO* item : ItemsUtils::Instance()->items) {
+            Progress().seenItems.append(item->name);
+            if (item->type == ItemSO::Type::Button)
+                Progress().OnButtonUnlock(item);
+        }
+    }
+
+    using GameTest::player;
+    using PlayingTest::DragBlock;
+    using PlayingTest::NameOf;
+    using PlayingTest::Place;
+    using PlayingTest::Press;
+    using PlayingTest::Restart;
+    using PlayingTest::SetHighestRung;
+
+    static void Put(const QString& name, int amount) {
+        InventoryService::Instance()->AddItemToInventory(Item(Kind(name)), amount);
+    }
+
+    void Open(const QString& popup) {
+        Popups::Show(popup);
+        player.Wait(kSettlingSeconds);
+    }
+
+protected:
+    // Each member of each document after the restart that follows the move, its time stamps aside, and without the
+    // coins that the save period may cost a kill.
+    std::map<QString, QString> AfterRestart(const Move& move, bool killed) {
+        Random::Seed(1);
+        Play();
+        move.make(*this);
+        player.Wait(kSecondsBeforeTheEnd);
+        killed ? player.Kill() : player.Quit();
+        Play();
+        const double saleLeft = MergeController::Instance()->SaleExpirationTimer() - Clock::UtcNow();
+        player.Quit();
+
+        static const QRegularExpression stamp(R"(\d\d/\d\d/\d{4} [\d:]+|\d{4}-\d\d-\d\dT[\d:.+]+)");
+        std::map<QString, QString> members{{"sale tens of minutes left", QString::number(qRound(saleLeft / 600))}};
+        for (const auto& [key, text] : Stored().asKeyValueRange()) {
+            const QJsonObject document = QJsonDocument::fromJson(text.toString().toUtf8()).object();
+            for (const QString& name : document.keys()) {
+                if (name != "coins" && name != "score" && name != "topScore") {
+                    const QString json = QJsonDocument(QJsonArray{document[name]}).toJson(QJsonDocument::Compact);
+                    members[key + "." + name] = QString(json).replace(stamp, "<time>");
+                }
+            }
+        }
+        return members;
+    }
+
+    // The store of the closed game.
+    QVariantMap Stored() {
+        QVariantMap stored;
+        PreferencesFile(Preferences::FileIn(profile.path())).Read(stored);
+        return stored;
+    }
+
+    void Store(const QVariantMap& values) {
+        QVariantMap changes = Stored();
+        for (QVariant& value : changes)
+            value = QVariant();
+        changes.insert(values);
+        ASSERT_TRUE(PreferencesFile(Preferences::FileIn(profile.path())).Write(changes, true));
+    }
+};
+
+class KillAfterAMove : public KillTest, public testing::WithParamInterface<KillTest::Move> {};
+
+void PrintTo(const KillTest::Move& move, std::ostream* out) {
+    *out << move.name;
+}
+
+TEST_P(KillAfterAMove, LeavesTheDocumentsThatAQuitWould) {
+    const Move& move = GetParam();
+    move.prepare(*this);
+    player.Quit();
+    const QVariantMap start = Stored();
+
+    std::map<QString, QString> quit = AfterRestart(move, false);
+    Store(start);
+    QStringList differences;
+    for (const auto& [member, value] : AfterRestart(move, true)) {
+        if (quit[member] != value)
+            differences.append(Format("{0} is {1} after a kill and {2} after a quit", member, value, quit[member]));
+    }
+    EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+const KillTest::Move moves[] = {
+    {"ABlockIntoTheChest", [](KillTest& test) { test.Place(kLeft, 3); },
+     [](KillTest& test) { test.player.Drag(KillTest::NameOf(kLeft), "ChestButton"); }},
+    {"ABlockBackOutOfTheChest", [](KillTest&) { KillTest::Put("clay", 2); },
+     [](KillTest& test) {
+         test.Press("ChestButton");
+         test.Press("ChestSlot0");
+         test.Press("WithdrawButton");
+     }},
+    {"AMergeThatPaysBuildingBlocks",
+     [](KillTest& test) {
+         KillTest::SetHighestRung(3);
+         test.Place(kLeft, 2);
+         test.Place(kRight, 2);
+     },
+     [](KillTest& test) { test.DragBlock(kLeft, kRight); }},
+    {"AnEmeraldPurchase", [](KillTest&) { VillageProgress::Instance()->SetEmeralds(600); },
+     [](KillTest& test) {
+         PremiumStoreInitializer::Instance()->OnEmeraldsPremiumPurchase("sword", 0);
+         test.Press("PremiumConfirmationPopup/BuyButton");
+     }},
+    {"TheDragonslayerChestHandingOverToTheStore",
+     [](KillTest& test) {
+         MergeController::Instance()->UpdateDragonslayerChestTimer(Clock::UtcNow().AddSeconds(5));
+         test.Place(kLeft, 0, false, BrickType::DragonSlayer);
+     },
+     [](KillTest& test) {
+         test.player.WaitFor([] { return UserProgress::Current()->ActiveSale() == DragonslayerSaleController::SaleId; },
+                             10);
+     }},
+    {"AStationsResultTaken",
+     [](KillTest& test) {
+         KillTest::Put("iron_ore", 3);
+         KillTest::Put("coal", 3);
+         test.Open("OvenPopup");
+         test.player.Drag("ChestSlot0", "ResourceSlot");
+         test.player.Drag("ChestSlot1", "FuelSlot");
+         test.player.Tap("MeltButton");
+         test.Restart(200);
+     },
+     [](KillTest& test) {
+         test.Open("OvenPopup");
+         test.player.Drag("ResultSlot", "ChestSlot5");
+     }},
+    {"TheBricksThatFinishABuilding", [](KillTest&) { VillageProgress::Instance()->SetBuildingBlocks(35); },
+     [](KillTest& test) {
+         test.Press("VillageButtonImage");
+         test.Press("GardenButton");
+         test.player.Hold("BuildButton", 6);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, KillAfterAMove, testing::ValuesIn(moves),
+                         [](const auto& move) { return std::string(move.param.name); });
+
+} // namespace
