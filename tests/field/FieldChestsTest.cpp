@@ -112,6 +112,29 @@ TEST_F(FieldChestsTest, AVideoSpinsTheReelAndItsPrizeIsPaidWhenItStops) {
     EXPECT_EQ(Progress().Emeralds(), emeralds + 7);
 }
 
+// The video took the chest off the field; its prize must not go with it.
+TEST_F(FieldChestsTest, AReelThatAKillCutShortSpinsAgainAtTheNextLaunchAndPaysOnce) {
+    RestartWith(R"({"chest_rv_reward":{"RouletteGroups":[{"reward":"Emerald","amount":7,"probability":100}]}})");
+    const int emeralds = Progress().Emeralds();
+    Place(0, false, BrickType::RewardedAds);
+    Open(BrickType::RewardedAds);
+    Press("RewardedChestPopup/GetButton");
+    WatchVideo(player);
+    player.Wait(1);
+    player.Kill();
+
+    Play();
+    EXPECT_TRUE(Grid().Blocks().isEmpty());
+    ASSERT_TRUE(player.Sees("RewardedChestRoulettePopup"));
+    player.Wait(3);
+    Press("RewardedChestRoulettePopup/GetButton");
+    EXPECT_EQ(Progress().Emeralds(), emeralds + 7);
+    player.Kill();
+    Play();
+    EXPECT_FALSE(player.Sees("RewardedChestRoulettePopup"));
+    EXPECT_EQ(Progress().Emeralds(), emeralds + 7);
+}
+
 TEST_F(FieldChestsTest, AnUnreadablePrizeListGivesTheBuiltInOneWithTheIngotOfTheDepth) {
     RestartWith(R"({"chest_rv_reward":"nonsense"})");
     for (const auto& [level, ingot] :

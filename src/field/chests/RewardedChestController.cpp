@@ -9,6 +9,7 @@
 #include "engine/Popups.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
+#include "field/chests/RewardedChestRoulette.h"
 #include "field/grid/FieldGrid.h"
 #include "field/ladder/MergeController.h"
 #include "store/offers/OffersState.h"
@@ -22,6 +23,7 @@ void RewardedChestController::Start() {
     _dailyFreq = SkyconfInitializer::GetIntValue(RemoteConfigKeys::RW_CHEST_FREQ);
     _dailyCap = SkyconfInitializer::GetIntValue(RemoteConfigKeys::RW_CHEST_CAP);
     GameController::OnBrickSpawn.Add(this, &RewardedChestController::UpdateSpawnCounter);
+    RewardedChestRoulette::OpenUnpaid();
 }
 
 bool RewardedChestController::NeedToSpawn() const {

@@ -5,7 +5,6 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/settings/PlaySfx.h"
 #include "engine/Popup.h"
-#include "engine/Popups.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickType.h"
@@ -37,7 +36,7 @@ void RewardedChestOffer::OnAdsDidFinish() {
     DestroyChest();
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::RwChestGrab);
     RewardedChestController::LogOffer("Accepted");
-    Popups::Show(roulettePopupName);
+    RewardedChestRoulette::Open();
 }
 
 void RewardedChestOffer::OnCloseButtonClick() {

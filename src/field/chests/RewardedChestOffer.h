@@ -10,8 +10,6 @@ class RewardedChestOffer : public Behaviour {
     Q_PROPERTY(QStringList prizes MEMBER prizes_ NOTIFY changed)
 
 public:
-    static constexpr auto roulettePopupName = "RewardedChestRoulettePopup";
-
     Q_INVOKABLE void OnGetButtonClick();
     Q_INVOKABLE void OnCloseButtonClick();
 

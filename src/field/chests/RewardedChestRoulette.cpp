@@ -8,6 +8,8 @@
 #include "core/settings/PlaySfx.h"
 #include "engine/Log.h"
 #include "engine/Popup.h"
+#include "engine/Popups.h"
+#include "engine/Preferences.h"
 #include "field/ChestBridge.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr auto kIngotId = "ActualIngot";
+constexpr auto kPopupName = "RewardedChestRoulettePopup";
+// Set from the video that opens a chest, which leaves the field, until its reel stops and pays.
+constexpr auto kUnpaidKey = "UnpaidRewardedChest";
 
 struct IngotTier {
     int fromLevel;
@@ -68,6 +73,16 @@ QList<RoulettePrizePreset> RewardedChestRoulette::ActualPrizes() {
     return Dress(RemoteTables::RewardedChestPrizes(RemoteConfigValues::RW_CHEST_PRIZES_DEFAULTS));
 }
 
+void RewardedChestRoulette::Open() {
+    Preferences::Current().SetInt(kUnpaidKey, 1);
+    Popups::Show(kPopupName);
+}
+
+void RewardedChestRoulette::OpenUnpaid() {
+    if (Preferences::Current().HasKey(kUnpaidKey))
+        Open();
+}
+
 void RewardedChestRoulette::Start() {
     RoulettePrizesCollection actualPrizes;
     actualPrizes.objects = ActualPrizes();
@@ -79,6 +94,7 @@ void RewardedChestRoulette::OnPrizeReady() {
     Publish(prizeName_, _prize.ItemSo->Title());
     Publish(stopped_, true);
     Grant(_prize);
+    Preferences::Current().DeleteKey(kUnpaidKey);
 }
 
 void RewardedChestRoulette::OnPrizeTake() {

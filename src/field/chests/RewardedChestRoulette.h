@@ -17,6 +17,9 @@ class RewardedChestRoulette : public Behaviour {
 public:
     // The remote configuration's prizes, with the ingot of the player's depth. Never empty.
     static QList<RoulettePrizePreset> ActualPrizes();
+    // Spins the reel of a chest that a video has opened. Until it pays, a launch spins it again.
+    static void Open();
+    static void OpenUnpaid();
 
     Q_INVOKABLE void OnPrizeTake();
 
