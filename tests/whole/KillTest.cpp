@@ -24,6 +24,7 @@ namespace {
 constexpr Cell kLeft{2, 1};
 constexpr Cell kRight{2, 3};
 constexpr double kSecondsBeforeTheEnd = 2;
+constexpr double kHarvestSeconds = 300;
 
 // Whatever a move takes out of one document it puts into another. A kill just after it must leave the documents as a
 // quit would: the thing in one place or the other, never in both, never in neither.
@@ -76,9 +77,15 @@ protected:
         const double saleLeft = MergeController::Instance()->SaleExpirationTimer() - Clock::UtcNow();
         player.Quit();
 
+        std::map<QString, QString> members = Members(Stored());
+        members["sale tens of minutes left"] = QString::number(qRound(saleLeft / 600));
+        return members;
+    }
+
+    static std::map<QString, QString> Members(const QVariantMap& stored) {
         static const QRegularExpression stamp(R"(\d\d/\d\d/\d{4} [\d:]+|\d{4}-\d\d-\d\dT[\d:.+]+)");
-        std::map<QString, QString> members{{"sale tens of minutes left", QString::number(qRound(saleLeft / 600))}};
-        for (const auto& [key, text] : Stored().asKeyValueRange()) {
+        std::map<QString, QString> members;
+        for (const auto& [key, text] : stored.asKeyValueRange()) {
             const QJsonObject document = QJsonDocument::fromJson(text.toString().toUtf8()).object();
             for (const QString& name : document.keys()) {
                 if (name != "coins" && name != "score" && name != "topScore") {
@@ -119,6 +126,9 @@ TEST_P(KillAfterAMove, LeavesTheDocumentsThatAQuitWould) {
     const QVariantMap start = Stored();
 
     std::map<QString, QString> quit = AfterRestart(move, false);
+    std::map<QString, QString> unmoved = Members(start);
+    unmoved["sale tens of minutes left"] = quit["sale tens of minutes left"];
+    ASSERT_NE(quit, unmoved) << "the move changed nothing";
     Store(start);
     QStringList differences;
     for (const auto& [member, value] : AfterRestart(move, true)) {
@@ -177,6 +187,19 @@ const KillTest::Move moves[] = {
          test.Press("VillageButtonImage");
          test.Press("GardenButton");
          test.player.Hold("BuildButton", 6);
+     }},
+    {"AHarvest",
+     [](KillTest& test) {
+         VillageProgress::Instance()->SetBuildingBlocks(30);
+         test.Press("VillageButtonImage");
+         test.Press("GardenButton");
+         test.player.Hold("BuildButton", 6);
+         test.Press("BuiltWindow/OkButton");
+         test.Restart(kHarvestSeconds);
+     },
+     [](KillTest& test) {
+         test.Press("VillageButtonImage");
+         test.Press("CollectGoodsButton");
      }},
 };
 
