@@ -26,7 +26,7 @@ SinkingButton {
 
         anchors.fill: parent
         visible: !button.bare
-        color: !button.greyed ? button.color : Style.dark ? Style.well : Style.stone
+        color: !button.greyed ? button.color : Style.greyedButton
         outlineColor: Style.outline
         outline: Style.stroke
         radius: button.height * (button.round ? 0.5 : button.captioned ? 0.2 : 0.27)

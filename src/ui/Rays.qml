@@ -9,7 +9,7 @@ RayFan {
 
     implicitWidth: size
     implicitHeight: size
-    color: Style.dark ? Style.gold : Style.amber
+    color: Style.glow
 
     NumberAnimation on rotation {
         running: rays.visible

@@ -1,8 +1,10 @@
 pragma Singleton
 import QtQuick
+import Delvewick.Ui
 
-// Every colour, size and radius of the game: the quarry by day, or by night when `dark` is set.
+// Every colour, size and radius of the game: the quarry by day, or by night.
 QtObject {
+    // Set with the theme, for the pictures that differ between day and night.
     property bool dark: false
 
     readonly property color slate: "#1E2235"
@@ -17,30 +19,42 @@ QtObject {
     readonly property color stone: "#A59EB2"
     readonly property color white: "#FFFDF7"
 
+    // What differs between day and night comes from the current theme. Its label colours are, in this order, softInk
+    // goodInk badInk doneInk; its sprite colours panel card button outline softOutline groove glow greyedButton
+    // speechOutline cloud silhouette.
+
     // Surfaces: a popup's sheet, a card raised on it, a well sunk into it, an icon button, and a plate laid over art.
     // A popup dims what is behind it, and one that fills the screen all but hides it.
-    readonly property color panel: dark ? "#373D5E" : parchment
-    readonly property color card: dark ? "#4A5179" : "#FFF8E7"
-    readonly property color well: dark ? "#272C46" : "#E4CCA0"
-    readonly property color button: dark ? card : panel
+    readonly property color panel: Theme.spriteColors[0]
+    readonly property color card: Theme.spriteColors[1]
+    readonly property color well: Theme.emptyColor
+    readonly property color button: Theme.spriteColors[2]
     readonly property color shade: "#D91E2235"
     readonly property color dimmer: "#B8141222"
     readonly property color curtain: "#F2141222"
-    readonly property color outline: dark ? "#1B1528" : plum
-    readonly property color softOutline: dark ? "#1E2235" : "#C2A377"
+    readonly property color outline: Theme.spriteColors[3]
+    readonly property color softOutline: Theme.spriteColors[4]
     // The daylit ground behind a figure being dressed, the groove that a bar fills, and the workbench's board.
     readonly property color paleSky: Qt.lighter(sky, 1.35)
-    readonly property color backdrop: dark ? slate : paleSky
-    readonly property color groove: dark ? slate : "#5B4868"
+    readonly property color backdrop: Theme.background
+    readonly property color groove: Theme.spriteColors[5]
     readonly property color board: Qt.darker(amber, 1.45)
+    // The board beneath the field's cells, the light behind a prize, an icon button that cannot be pressed, the
+    // outline of the guide's speech, a cloud over a building site, and the shape of what is still to be found.
+    readonly property color field: Theme.fieldColor
+    readonly property color glow: Theme.spriteColors[6]
+    readonly property color greyedButton: Theme.spriteColors[7]
+    readonly property color speechOutline: Theme.spriteColors[8]
+    readonly property color cloud: Theme.spriteColors[9]
+    readonly property color silhouette: Theme.spriteColors[10]
 
     // Text on those surfaces.
-    readonly property color ink: dark ? parchment : plum
-    readonly property color softInk: dark ? "#CFC9DF" : "#66506B"
-    readonly property color goodInk: dark ? "#6CE8B4" : "#0B6844"
-    readonly property color badInk: dark ? "#FFB3AB" : "#A82A22"
+    readonly property color ink: Theme.text
+    readonly property color softInk: Theme.labelColors[0]
+    readonly property color goodInk: Theme.labelColors[1]
+    readonly property color badInk: Theme.labelColors[2]
     // What is finished and needs nothing more, a shade deeper than good news by day.
-    readonly property color doneInk: dark ? goodInk : Qt.rgba(0.152, 0.36, 0.145, 1)
+    readonly property color doneInk: Theme.labelColors[3]
 
     readonly property int textSmall: 34
     readonly property int textBody: 40

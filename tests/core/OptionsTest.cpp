@@ -49,10 +49,10 @@ TEST_F(OptionsTest, SwitchingTheSoundOffIsSilentAndSwitchingItOnClicks) {
 
 TEST_F(OptionsTest, TheChoicesOutliveARestart) {
     Launch();
-    EXPECT_EQ(ThemedColour(), "#f6e7c8");
+    EXPECT_EQ(ThemedColour(), "#275c25");
     for (const char* control : {"SoundButton", "MusicButton", "ThemeButton"})
         player.Tap(control);
-    EXPECT_EQ(ThemedColour(), "#ffb03b");
+    EXPECT_EQ(ThemedColour(), "#6ce8b4");
     player.Quit();
     for (const char* key : {"Sfx", "Music", "Theme"})
         EXPECT_EQ(player.Get(key), "0");

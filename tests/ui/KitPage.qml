@@ -9,7 +9,7 @@ Rectangle {
     function say(english: string, arabic: string): string { return Loc.rightToLeft ? arabic : english; }
 
     anchors.fill: parent
-    color: Style.dark ? Style.slate : Style.sky
+    color: Style.backdrop
     Component.onCompleted: popup.Show()
 
     PopupFrame {

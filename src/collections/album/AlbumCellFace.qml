@@ -36,7 +36,7 @@ Item {
         visible: face.entry.collected || face.outlineOnly
         sprite: face.entry.itemImage
         silhouette: face.outlineOnly
-        silhouetteColor: Style.dark ? Style.card : Style.softOutline
+        silhouetteColor: Style.silhouette
         scale: face.gift ? 0.3 : 1
 
         Behavior on scale { NumberAnimation { duration: Style.spring; easing.type: Easing.OutBack } }

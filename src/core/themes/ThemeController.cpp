@@ -2,16 +2,6 @@
 
 #include "core/progress/UserProgress.h"
 
-void ThemePreset::Members(Record& record) {
-    record("name", name);
-    record("labelColors", labelColors);
-    record("spriteColors", spriteColors);
-    record("emptyColor", emptyColor);
-    record("fieldColor", fieldColor);
-    record("text", text);
-    record("background", background);
-}
-
 void ThemeController::OnCreated() {
     themes_ = Assets::Load<ThemesCollection>("ThemesCollection")->themes;
     const auto saved = std::ranges::find(themes_, UserProgress::Current()->CurrentThemeId(), &ThemePreset::name);
@@ -20,6 +10,7 @@ void ThemeController::OnCreated() {
 
 void ThemeController::SetCurrentTheme(const ThemePreset& theme) {
     currentTheme_ = theme;
+    Theme::Instance()->Show(currentTheme_);
     ThemeChanged.Raise(currentTheme_);
 }
 

@@ -1,30 +1,10 @@
 #pragma once
 
-#include "engine/Assets.h"
 #include "engine/Event.h"
 #include "engine/Single.h"
+#include "ui/Theme.h"
 
-// The colours of one theme, each as "#RRGGBB".
-struct ThemePreset {
-    void Members(Record& record);
-
-    QString name;
-    QStringList labelColors;
-    QStringList spriteColors;
-    QString emptyColor;
-    QString fieldColor;
-    QString text;
-    QString background;
-};
-
-// The light theme, then the dark one.
-struct ThemesCollection : Asset {
-    void Members(Record& record) override { record("themes", themes); }
-
-    QList<ThemePreset> themes;
-};
-
-// Knows the current theme: the saved one, or else the first.
+// Knows the current theme: the saved one, or else the first. The kit is coloured by it.
 class ThemeController : public Lazy<ThemeController> {
 public:
     const ThemePreset& CurrentTheme() const { return currentTheme_; }

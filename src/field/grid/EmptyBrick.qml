@@ -16,7 +16,7 @@ Item {
         width: cell.width + 2 * cell.rim
         height: cell.height + 2 * cell.rim
         visible: cell.visible
-        color: Style.dark ? Style.slate : Style.plum
+        color: Style.field
         radius: cell.rim
     }
 

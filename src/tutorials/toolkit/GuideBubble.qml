@@ -15,7 +15,7 @@ Panel {
     height: content.height + 2 * Style.gap + lip
     visible: text !== ""
     color: Style.panel
-    outlineColor: Style.dark ? Style.violet : Style.outline
+    outlineColor: Style.speechOutline
     outline: 8
     radius: Style.radiusLarge
     lip: 16

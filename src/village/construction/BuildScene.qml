@@ -20,7 +20,7 @@ Panel {
         width: 180
         height: 56
         radius: height / 2
-        color: Style.dark ? Style.stone : Style.white
+        color: Style.cloud
 
         Plate { x: 36; y: -36; width: 84; height: 84; radius: height / 2; color: cloud.color }
     }
