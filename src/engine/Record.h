@@ -4,14 +4,19 @@
 #include "engine/EnumName.h"
 #include "engine/JsonNode.h"
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <memory>
 #include <vector>
 
-// The most that a saved count may hold. No game comes near it, and it stays so far below the top of an int that adding
-// any one amount of the game to it cannot wrap.
-constexpr int kMostSavedCount = 1'000'000'000;
+// A numeric member of a record, by its path ("bricks[].level", "{}" for the values of a map), with the least and the
+// most that it may hold, as JSON numbers.
+struct SavedNumber {
+    QString path;
+    QString least;
+    QString most;
+};
 
 // A record is a struct with one list of its members, from which both reading and writing follow:
 //
@@ -21,18 +26,17 @@ constexpr int kMostSavedCount = 1'000'000'000;
 // numbers, QString, DateTime (in its saved form), scoped enumerations (written by number, read by number or name),
 // records, lists, maps from QString, std::optional or smart pointers (null for none), and pointers to assets.
 //
-// A number is read only within the range of its type. One that the game adds to, such as a count, is given a narrower
-// range, so that no saved value can make the sum wrap; read beyond it, it is as wrong as a number beyond its type:
-//
-//     record("totalMerge", totalMerge, 0, kMostSavedCount);
+// A number is read only within the range of its type, and any value of it must be safe to play with: whatever adds to a
+// saved number stops at the ends of its type (Saturating.h), and whatever needs a narrower range clamps the number
+// where it uses it. So the game never writes a number that it would refuse to read.
 class Record {
 public:
     explicit Record(const JsonIn& in) : in_(&in) {}
     explicit Record(JsonOut out) : out_(out) {}
+    // Lists the numeric members, lists and maps through one element of each, without reading or writing anything.
+    Record(QList<SavedNumber>& numbers, QString path) : numbers_(&numbers), path_(std::move(path)) {}
 
     template <class T> void operator()(const char* name, T& value);
-    template <std::signed_integral T>
-    void operator()(const char* name, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most);
 
     // In our own data, a member that the record does not list is reported.
     void RejectUnlisted() const;
@@ -40,6 +44,8 @@ public:
 private:
     const JsonIn* in_ = nullptr;
     std::optional<JsonOut> out_;
+    QList<SavedNumber>* numbers_ = nullptr;
+    QString path_;
     std::vector<const char*> listed_;
 };
 
@@ -89,7 +95,10 @@ template <class T> void ReadValue(const JsonIn& in, T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         Assign(value, in.Signed(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
-        Assign(value, in.Real());
+        const std::optional<double> real = in.Real();
+        if (real && std::abs(*real) > std::numeric_limits<T>::max())
+            return in.Fail("beyond the range of its type");
+        Assign(value, real);
     } else if constexpr (std::is_same_v<T, QString>) {
         Assign(value, in.Text());
     } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -141,6 +150,42 @@ template <class T> void WriteValue(JsonOut out, T& value) {
     }
 }
 
+// Every digit, so that the text reads back as the same number, even a float's as a double.
+template <class T> QString NumberText(T number) {
+    if constexpr (std::is_floating_point_v<T>)
+        return QString::number(double{number}, 'g', std::numeric_limits<double>::max_digits10);
+    return QString::number(number);
+}
+
+// Mirrors ReadValue: what it reads as a number is listed, with the range of its type.
+template <class T> void ListNumbers(QList<SavedNumber>& numbers, const QString& path, T& value) {
+    if constexpr (IsRecord<T>) {
+        Record record(numbers, path);
+        value.Members(record);
+    } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T>) {
+        return;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        numbers.append({path, NumberText(std::numeric_limits<T>::lowest()), NumberText(std::numeric_limits<T>::max())});
+    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, DateTime> || std::is_pointer_v<T>) {
+        return;
+    } else if constexpr (IsMap<T>) {
+        typename T::mapped_type element{};
+        ListNumbers(numbers, path + "{}", element);
+    } else if constexpr (IsList<T>) {
+        typename T::value_type element{};
+        ListNumbers(numbers, path + "[]", element);
+    } else {
+        std::remove_cvref_t<decltype(*value)> element{};
+        ListNumbers(numbers, path, element);
+    }
+}
+
+template <class T> QList<SavedNumber> ListNumbers(T& value) {
+    QList<SavedNumber> numbers;
+    ListNumbers(numbers, QString(), value);
+    return numbers;
+}
+
 // Reads into `value` and returns what was wrong with the text.
 template <class T> QStringList Read(const QString& text, T& value, JsonRules rules = JsonRules::Saved) {
     return JsonIn::Read(text, rules, [&](const JsonIn& in) { ReadValue(in, value); });
@@ -156,6 +201,8 @@ template <class T> QString Write(const T& value) {
 template <class T> void Record::operator()(const char* name, T& value) {
     if (out_)
         return Json::WriteValue(out_->Member(name), value);
+    if (numbers_)
+        return Json::ListNumbers(*numbers_, path_.isEmpty() ? QString(name) : path_ + '.' + name, value);
     listed_.push_back(name);
     const std::optional<JsonIn> member = in_->Member(name);
     if (!member)
@@ -167,17 +214,4 @@ template <class T> void Record::operator()(const char* name, T& value) {
         }
     }
     Json::ReadValue(*member, value);
-}
-
-template <std::signed_integral T>
-void Record::operator()(const char* name, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most) {
-    if (out_)
-        return Json::WriteValue(out_->Member(name), value);
-    listed_.push_back(name);
-    const std::optional<JsonIn> member = in_->Member(name);
-    if (!member)
-        return;
-    const std::optional<qint64> number = member->Signed(least, most);
-    if (in_->Rules() != JsonRules::Trial)
-        Json::Assign(value, number);
 }

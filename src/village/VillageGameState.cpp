@@ -2,6 +2,7 @@
 
 #include "core/progress/UserProgress.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "quests/tasks/QuestController.h"
 #include "village/VillageBalances.h"
 #include "village/VillageLayout.h"
@@ -22,7 +23,7 @@ bool VillageGameState::SubstractBricks(int amount) {
         return false;
     AddBricks(-amount);
     UserProgress* progress = UserProgress::Current();
-    progress->SetBricksSpendTotal(progress->BricksSpendTotal() + amount);
+    progress->SetBricksSpendTotal(SaturatingAdd(progress->BricksSpendTotal(), amount));
     QuestController::Instance()->OnBricksSpend();
     return true;
 }
@@ -41,9 +42,9 @@ void VillageGameState::AddBricks(int amount) {
 
 void VillageGameState::AddGoods(int amount) {
     VillageProgress* village = VillageProgress::Instance();
-    village->AddGoods(amount + village->additionalGoodsBonus);
+    village->AddGoods(SaturatingAdd(amount, village->additionalGoodsBonus));
     UserProgress* progress = UserProgress::Current();
-    progress->SetGoodsTotal(progress->GoodsTotal() + amount);
+    progress->SetGoodsTotal(SaturatingAdd(progress->GoodsTotal(), amount));
     QuestController::Instance()->OnGoodsCollected();
     Log::Info("add goods {0}", amount);
 }

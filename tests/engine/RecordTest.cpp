@@ -59,26 +59,32 @@ TEST(RecordTest, NamesTheMemberThatIsWrong) {
     EXPECT_THAT(ErrorsIn(R"({"coins":1)"), HasSubstr("not JSON"));
 }
 
-TEST(RecordTest, ACountIsReadOnlyWithinItsBounds) {
+TEST(RecordTest, ANumberIsReadOverTheWholeOfItsType) {
     struct Tally {
         int count = 5;
-        void Members(Record& record) { record("count", count, 0, kMostSavedCount); }
+        float rate = 0.5F;
+        void Members(Record& record) {
+            record("count", count);
+            record("rate", rate);
+        }
     };
-    // Out of bounds, the count keeps its value and the document is wrong, as it is for a number beyond its type.
+    // Beyond its type, a number keeps its value and the document is wrong.
     const auto read = [](const char* text) {
         Tally tally;
         const QStringList errors = Json::Read(text, tally);
-        return errors.isEmpty() ? Format("{0}", tally.count) : Format("{0}, {1}", tally.count, errors.join("; "));
+        const QString values = Format("{0} {1}", tally.count, tally.rate);
+        return errors.isEmpty() ? values : Format("{0}, {1}", values, errors.join("; "));
     };
-    const QString wrong = "5, count: expected a whole number from 0 to 1000000000";
+    const QString wrong = "5 0.5, count: expected a whole number from -2147483648 to 2147483647";
     const std::pair<const char*, QString> cases[] = {
-        {R"({"count":7})", "7"},
-        {R"({"count":0})", "0"},
-        {R"({"count":1000000000})", "1000000000"},
-        {R"({"count":2147483647})", wrong},
-        {R"({"count":-7})", wrong},
+        {R"({"count":7})", "7 0.5"},
+        {R"({"count":2147483647})", "2147483647 0.5"},
+        {R"({"count":-2147483648})", "-2147483648 0.5"},
+        {R"({"count":2147483648})", wrong},
         {R"({"count":1e300})", wrong},
         {R"({"count":[[]]})", wrong},
+        {R"({"rate":3.4028234663852886e+38})", "5 3.402823e+38"},
+        {R"({"rate":1e300})", "5 0.5, rate: beyond the range of its type"},
     };
     for (const auto& [text, outcome] : cases)
         EXPECT_EQ(read(text), outcome) << text;
@@ -86,7 +92,31 @@ TEST(RecordTest, ACountIsReadOnlyWithinItsBounds) {
     Tally trial;
     EXPECT_THAT(Json::Read(R"({"count":7})", trial, JsonRules::Trial), IsEmpty());
     EXPECT_EQ(trial.count, 5);
-    EXPECT_EQ(Json::Write(trial), R"({"count":5})");
+    EXPECT_EQ(Json::Write(trial), R"({"count":5,"rate":0.5})");
+}
+
+TEST(RecordTest, ListsEveryNumberWithTheRangeOfItsType) {
+    struct Shelf {
+        std::optional<Purse> purse;
+        QMap<QString, qint64> weights;
+        QList<int> slots;
+        bool open = false;
+        void Members(Record& record) {
+            record("purse", purse);
+            record("weights", weights);
+            record("slots", slots);
+            record("open", open);
+        }
+    };
+    Shelf shelf;
+    QStringList listed;
+    for (const SavedNumber& number : Json::ListNumbers(shelf))
+        listed.append(Format("{0} {1} {2}", number.path, number.least, number.most));
+    EXPECT_EQ(
+        listed,
+        QStringList({"purse.coins 0 18446744073709551615", "purse.rate -3.4028234663852886e+38 3.4028234663852886e+38",
+                     "purse.stacks[].amount -2147483648 2147483647",
+                     "weights{} -9223372036854775808 9223372036854775807", "slots[] -2147483648 2147483647"}));
 }
 
 TEST(DateTimeTest, ReadsBothFormsAndRefusesTheRest) {

@@ -12,15 +12,30 @@
 #include "quests/tasks/QuestController.h"
 #include "support/PlayingTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
+
+constexpr int kMostInt = std::numeric_limits<int>::max();
+constexpr int kLeastInt = std::numeric_limits<int>::min();
 
 class FieldSaveTest : public PlayingTest {
 protected:
     void RestartWithEdit(const QString& pattern, const QString& replacement) {
         player.Quit();
         player.Set("MergeField", player.Get("MergeField")->replace(QRegularExpression(pattern), replacement));
+        Play();
+    }
+
+    // Quits, sets members of a saved document, and plays again.
+    void RestartWithMembers(const QString& key, const QJsonObject& members) {
+        player.Quit();
+        QJsonObject document = QJsonDocument::fromJson(player.Get(key)->toUtf8()).object();
+        for (auto member = members.begin(); member != members.end(); ++member)
+            document[member.key()] = member.value();
+        player.Set(key, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
         Play();
     }
 };
@@ -62,6 +77,61 @@ TEST_F(FieldSaveTest, AnOddSaveLosesNoMoreThanItMust) {
     EXPECT_EQ(player.Text("ExperienceLevel"), "0");
     Restart();
     EXPECT_EQ(Game().Chest().GetInventoryItemCount("clay"), 7);
+}
+
+// Once, a level at the top of its number wrapped at the next level-up, and every launch after crashed at the same
+// moment.
+TEST_F(FieldSaveTest, ALevelAtEitherEndOfItsNumberPlaysOn) {
+    // A restart makes the field anew, and its experience with it.
+    const auto experience = [] { return &Game().Experience(); };
+    const std::array<std::function<void()>, 3> gains{
+        [&] { experience()->UpdateLevelExpirience(experience()->LevelMaxExpirience()); },
+        [&] { experience()->AddExperience(experience()->LevelMaxExpirience(), false); },
+        [&] { experience()->WasteLevels(3); },
+    };
+    const struct {
+        int saved;
+        std::array<int, 3> expected;
+    } cases[] = {{kMostInt, {kMostInt, kMostInt, kMostInt - 3}}, {kLeastInt, {0, 0, 0}}};
+    for (const auto& [saved, expected] : cases) {
+        for (size_t gain = 0; gain < gains.size(); ++gain) {
+            RestartWithMembers("MergeField", {{"currentExpirienceLevel", saved}, {"expirience", 0}});
+            ASSERT_EQ(experience()->CurrentExpirienceLevel(), saved);
+            gains[gain]();
+            EXPECT_EQ(experience()->CurrentExpirienceLevel(), expected[gain]) << saved << ", gain " << gain;
+            EXPECT_GE(experience()->LevelMaxExpirience(), 1);
+            Restart();
+            EXPECT_EQ(experience()->CurrentExpirienceLevel(), expected[gain]) << saved << ", gain " << gain;
+        }
+    }
+    // Beyond the table, the next need grows by the last step, here from the bottom of its number to the top.
+    constexpr int kBeyondTheTable = 1000;
+    RestartWithMembers(
+        "MergeField",
+        {{"currentExpirienceLevel", kBeyondTheTable}, {"levelMaxExpirience", kMostInt}, {"prevLevelStats", kLeastInt}});
+    experience()->AddExperience(kMostInt, false);
+    EXPECT_EQ(experience()->CurrentExpirienceLevel(), kBeyondTheTable + 1);
+    EXPECT_EQ(experience()->LevelMaxExpirience(), kMostInt);
+    EXPECT_EQ(experience()->CurrentExpirience(), 0);
+}
+
+// Counts at the top of their type are read as they are, and the game's own adding stops there: the next merge does not
+// wrap the merges to below nothing, nor set the whole document aside.
+TEST_F(FieldSaveTest, CountsAtTheTopOfTheirTypeAreKeptAndStayThere) {
+    constexpr qint64 kMostMerges = std::numeric_limits<qint64>::max();
+    UserProgress::Current()->SetCoins(1234);
+    RestartWithMembers("UserProgress", {{"mergeCount", kMostMerges}, {"goodsTotal", kMostInt}});
+    EXPECT_FALSE(Logged("set aside"));
+    EXPECT_EQ(Progress().Coins(), 1234U);
+    EXPECT_EQ(Progress().GoodsTotal(), kMostInt);
+
+    Place({2, 1}, 1);
+    Place({2, 2}, 1);
+    DragBlock({2, 1}, {2, 2});
+    EXPECT_EQ(Grid().Blocks().size(), 1);
+    Restart();
+    EXPECT_EQ(Progress().MergeCount(), kMostMerges);
+    EXPECT_FALSE(Logged("set aside"));
 }
 
 TEST_F(FieldSaveTest, AProgressResetLeavesANewGameThatStillPlays) {

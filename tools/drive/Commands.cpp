@@ -5,6 +5,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/Format.h"
 #include "engine/Record.h"
+#include "engine/SavedDocument.h"
 
 #include <QJsonDocument>
 
@@ -33,6 +34,20 @@ double Number(const QString& word) {
     if (!isNumber || !std::isfinite(number))
         throw PlayerError(Format("{0} is not a number", word));
     return number;
+}
+
+// {"KEY": {"PATH": [LEAST, MOST], ...}, ...}, with the numbers as they are written, since some pass a double's
+// precision.
+Answer SavedNumberRanges(Player&, Words) {
+    QStringList documents;
+    const QMap<QString, QList<SavedNumber>> all = SavedNumbers::All();
+    for (auto document = all.cbegin(); document != all.cend(); ++document) {
+        QStringList members;
+        for (const SavedNumber& number : document.value())
+            members.append('"' + number.path + "\":[" + number.least + ',' + number.most + ']');
+        documents.append('"' + document.key() + "\":{" + members.join(u',') + '}');
+    }
+    return "{" + documents.join(u',') + "}";
 }
 
 Answer PlayAsBot(Player& player, Words words) {
@@ -67,6 +82,7 @@ const std::vector<Command>& Commands() {
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
         {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},
         Silent("set KEY VALUE", "write the store", [](Player& player, Words words) { player.Set(words[0], words[1]); }),
+        {"numbers", "each saved document read so far: its numeric members and their ranges", SavedNumberRanges},
         {"events", "analytics since the last time",
          [](Player& player, Words) { return Format("[{0}]", player.Events().join(u',')); }},
         {"stats", "the cost of the frames since the last time",

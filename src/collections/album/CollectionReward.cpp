@@ -4,6 +4,7 @@
 #include "core/text/CounterText.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
@@ -27,7 +28,7 @@ void RecordForWalkthrough(RewardType type, quint64 amount, const char* line) {
 
 quint64 GrantCoins(int seconds) {
     UserProgress& progress = *UserProgress::Current();
-    const quint64 earned = progress.CoinsPerSecond() * seconds;
+    const quint64 earned = SaturatingMultiply(progress.CoinsPerSecond(), static_cast<quint64>(seconds));
     const quint64 amount = earned != 0 ? earned : kCoinsWithoutIncome;
     progress.AddCoins(amount);
     RecordForWalkthrough(RewardType::Income, amount, "Collection tutorial: saved {0} coins to restore");

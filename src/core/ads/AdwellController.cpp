@@ -9,6 +9,7 @@
 #include "core/text/TextUtils.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdvertisingService.h"
@@ -36,7 +37,7 @@ void ReportAd(AdKind kind, const QString& place, const QString& state) {
 void CountRewardedView() {
     static const QMap<int, const char*> kMilestones{
         {5, AttributionEvents::kRewarded5}, {10, AttributionEvents::kRewarded10}, {20, AttributionEvents::kRewarded20}};
-    const int views = UserProgress::Current()->SeenRewarded() + 1;
+    const int views = SaturatingAdd(UserProgress::Current()->SeenRewarded(), 1);
     UserProgress::Current()->SetSeenRewarded(views);
     if (!kMilestones.contains(views))
         return;

@@ -2,21 +2,13 @@
 
 #include "engine/Record.h"
 
-namespace {
-
-// An upgrade grows a potion at a time, by some damage or a block level. This is beyond any game's, and the upgrades of
-// every worn piece added together stay far below the top of an int.
-constexpr int kMostPotionUpgrade = 1'000'000;
-
-} // namespace
-
 void SavedProgress::InventoryItem::Members(Record& record) {
     record("item", item);
     record("slot", slot);
-    record("value", value, 0, kMostSavedCount);
+    record("value", value);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue, 0, kMostPotionUpgrade);
+    record("potionValue", potionValue);
 }
 
 void SavedProgress::EquipItem::Members(Record& record) {
@@ -24,18 +16,18 @@ void SavedProgress::EquipItem::Members(Record& record) {
     record("type", type);
     record("enchantId", enchantId);
     record("potionId", potionId);
-    record("potionValue", potionValue, 0, kMostPotionUpgrade);
+    record("potionValue", potionValue);
 }
 
 void SavedProgress::MysteryChest::Members(Record& record) {
     record("id", id);
-    record("boughtCount", boughtCount, 0, kMostSavedCount);
-    record("expiredCount", expiredCount, 0, kMostSavedCount);
+    record("boughtCount", boughtCount);
+    record("expiredCount", expiredCount);
 }
 
 void SavedProgress::Monster::Members(Record& record) {
     record("id", id);
-    record("value", value, 0, kMostSavedCount);
+    record("value", value);
 }
 
 void SavedProgress::BuildingState::Members(Record& record) {
@@ -70,17 +62,17 @@ void SavedProgress::Members(Record& record) {
     record("coins", coins);
     record("emeralds", emeralds);
     record("goods", goods);
-    record("goodsTotal", goodsTotal, 0, kMostSavedCount);
-    record("contractsTotal", contractsTotal, 0, kMostSavedCount);
-    record("bricksSpendTotal", bricksSpendTotal, 0, kMostSavedCount);
-    record("swordKillTotal", swordKillTotal, 0, kMostSavedCount);
-    record("mineExplosionTotal", mineExplosionTotal, 0, kMostSavedCount);
-    record("bowKilledTotal", bowKilledTotal, 0, kMostSavedCount);
-    record("bowKillInChain", bowKillInChain, 0, kMostSavedCount);
+    record("goodsTotal", goodsTotal);
+    record("contractsTotal", contractsTotal);
+    record("bricksSpendTotal", bricksSpendTotal);
+    record("swordKillTotal", swordKillTotal);
+    record("mineExplosionTotal", mineExplosionTotal);
+    record("bowKilledTotal", bowKilledTotal);
+    record("bowKillInChain", bowKillInChain);
     record("mergeCount", mergeCount);
     record("buildingBlocks", buildingBlocks);
     record("coinsPerSecond", coinsPerSecond);
-    record("seenRewarded", seenRewarded, 0, kMostSavedCount);
+    record("seenRewarded", seenRewarded);
     record("tutorialPassed", tutorialPassed);
     record("villageTutorialPassed", villageTutorialPassed);
     record("cltblVillageTutorialPassed", cltblVillageTutorialPassed);

@@ -199,7 +199,7 @@ void UserProgress::OnMysteryChestExpire() {
 void UserProgress::CountMysteryChest(int MysteryChest::*counter) {
     MysteryChest chest = GetCurrentMysteryChest();
     chest.id = RunningMysteryChest();
-    ++(chest.*counter);
+    chest.*counter = SaturatingAdd(chest.*counter, 1);
     Put(mysteryChests, &MysteryChest::id, chest);
     ProgressUpdate.Raise(Priority::CRITICAL);
 }
@@ -220,7 +220,7 @@ void UserProgress::OnMonsterKilled(const MonsterPreset* monster, int amount) {
 }
 
 void UserProgress::OnMonsterKilled(const QString& id, int amount) {
-    Put(monsters, &Monster::id, {id, GetMonsterDefeatCount(id) + amount});
+    Put(monsters, &Monster::id, {id, SaturatingAdd(GetMonsterDefeatCount(id), amount)});
     ProgressUpdate.Raise(Priority::NORMAL);
 }
 
@@ -248,7 +248,7 @@ void UserProgress::SetInventoryItem(const QString& name, int slot, int value, co
     });
     const InventoryItem merged =
         roomy == inventoryItems.end() ? InventoryItem() : inventoryItems.takeAt(roomy - inventoryItems.begin());
-    SaveInventoryItem(name, slot, merged.value + value, enchantmentId, potionEffectId, potionEffectValue);
+    SaveInventoryItem(name, slot, SaturatingAdd(merged.value, value), enchantmentId, potionEffectId, potionEffectValue);
 }
 
 UserProgress::BuildingState UserProgress::GetBuildingState(const QString& name) const {

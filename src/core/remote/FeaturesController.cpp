@@ -4,6 +4,7 @@
 #include "core/remote/DeveloperSwitches.h"
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/Saturating.h"
 #include "store/catalogue/IAPProductId.h"
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingInfo.h"
@@ -63,7 +64,7 @@ void FeaturesController::GiveBackIslandsResources() {
         // One bought with emeralds stays built, since its price would not come back.
         if (!building->isPremium || building->requiresEmeralds)
             continue;
-        bricks += std::exchange(building->buildingState, {}).bricksLoaded;
+        bricks = SaturatingAdd(bricks, std::exchange(building->buildingState, {}).bricksLoaded);
         building->UpdateBuildingState();
         UserProgress::Current()->SetBuildingState(building->name, false, 0);
     }

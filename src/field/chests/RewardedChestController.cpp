@@ -7,6 +7,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Clock.h"
 #include "engine/Popups.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
 #include "field/chests/RewardedChestRoulette.h"
@@ -42,7 +43,7 @@ bool RewardedChestController::IsOtherEventActive() {
 void RewardedChestController::SpawnChest() {
     _mergeCount = 0;
     OffersState& offers = *OffersState::Instance();
-    offers.SetRwChestDailySeenCount(offers.RwChestDailySeenCount() + 1);
+    offers.SetRwChestDailySeenCount(SaturatingAdd(offers.RwChestDailySeenCount(), 1));
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::RwChestSpawn);
     LogOffer("Shown");
 }

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Popup.h"
 #include "engine/Popups.h"
+#include "engine/Saturating.h"
 #include "field/energy/EnergySettings.h"
 #include "field/energy/EnergyState.h"
 #include "field/ladder/MergeController.h"
@@ -190,7 +191,7 @@ void EnergyController::BuySubscription() {
 // The counter comes last because it saves: a maximum that is no multiple of ten is paid for all the same.
 void EnergyController::RefillEnergy() {
     SetEnergy(MaxEnergy());
-    State().SetDailyRefillCounter(State().DailyRefillCounter() + 1);
+    State().SetDailyRefillCounter(SaturatingAdd(State().DailyRefillCounter(), 1));
     HidePopup();
 }
 

@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "engine/Scene.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -49,7 +50,7 @@ bool MergeRule::MergeBricks(PlayerStats& stats, BrickController& block, BrickCon
     if (!CanMerge(block, target))
         return false;
     ++stats.mergeCounterEvery5;
-    UserProgress::Current()->SetMergeCount(UserProgress::Current()->MergeCount() + 1);
+    UserProgress::Current()->SetMergeCount(SaturatingAdd(UserProgress::Current()->MergeCount(), 1));
 
     MergeController* ladder = MergeController::Instance();
     const int step = LevelStep(stats, block.Level());

@@ -1,5 +1,6 @@
 #include "field/ladder/MergePreset.h"
 
+#include "engine/Saturating.h"
 #include "items/model/ItemSO.h"
 
 #include <cmath>
@@ -20,9 +21,7 @@ void MergePreset::UpdatePrice() {
         price = RawPrice;
         return;
     }
-    constexpr quint64 kDearest = std::numeric_limits<quint64>::max();
-    const float raised = std::nearbyint(PriceMultiplayer * static_cast<float>(price));
-    price = raised >= static_cast<float>(kDearest) ? kDearest : static_cast<quint64>(raised);
+    price = Saturated<quint64>(std::nearbyint(PriceMultiplayer * static_cast<float>(price)));
 }
 
 void MergeCollection::Members(Record& record) {

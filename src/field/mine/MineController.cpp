@@ -1,6 +1,7 @@
 #include "field/mine/MineController.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/ChestRoom.h"
 #include "field/GameController.h"
@@ -99,7 +100,7 @@ std::optional<MineGift> MineController::OpenGift(int index) {
     if (needsRoom && !EnsureChestRoom(item, gift->Count))
         return std::nullopt;
     BlowUpTNT();
-    UserProgress::Current()->SetMineExplotionTotal(UserProgress::Current()->MineExplotionTotal() + 1);
+    UserProgress::Current()->SetMineExplotionTotal(SaturatingAdd(UserProgress::Current()->MineExplotionTotal(), 1));
     QuestController::Instance()->OnMineExplotion();
     return gift;
 }
@@ -114,5 +115,6 @@ void MineController::TakeGift(const MineGift& gift) {
 }
 
 quint64 MineController::CalculateGoldInMinutes(int minutes) {
-    return UserProgress::Current()->CoinsPerSecond() * static_cast<quint64>(minutes) * 60;
+    return SaturatingMultiply(
+        SaturatingMultiply(UserProgress::Current()->CoinsPerSecond(), static_cast<quint64>(minutes)), 60);
 }

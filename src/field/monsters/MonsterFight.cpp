@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Run.h"
+#include "engine/Saturating.h"
 #include "engine/Stage.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -169,7 +170,7 @@ void MonsterFight::Shot(QPointF screenPoint, int damage) {
         return;
     // Counted first, so that the quest for one-arrow kills sees this one.
     if (firstHit)
-        UserProgress::Current()->SetBowKillInChain(UserProgress::Current()->BowKillInChain() + 1);
+        UserProgress::Current()->SetBowKillInChain(SaturatingAdd(UserProgress::Current()->BowKillInChain(), 1));
     Kill(Weapon::Bow);
 }
 

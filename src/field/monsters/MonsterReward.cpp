@@ -3,6 +3,7 @@
 #include "core/progress/UserProgress.h"
 #include "core/text/CounterText.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
@@ -65,11 +66,12 @@ QVariantMap DescribeChoice(quint64 coins, const QVariantList& prizes) {
 MonsterReward MonsterReward::Roll(const MonsterPreset& monster) {
     const PlayerStats& stats = GameController::Instance()->Stats();
     const quint64 income = UserProgress::Current()->CoinsPerSecond();
-    const quint64 coins = income != 0 ? income * monster.RewardSeconds : monster.RewardFixed;
+    const quint64 coins = income != 0 ? SaturatingMultiply(income, monster.RewardSeconds) : monster.RewardFixed;
     const Blocks blocks = RollBlocks(MergeController::Instance()->MaxOpenLevel());
 
     MonsterReward reward;
-    reward.rewardCoins = coins + coins * static_cast<quint64>(stats.MonsterGoldRewardBonus()) / 100;
+    reward.rewardCoins =
+        SaturatingAdd(coins, SaturatingPercent(coins, static_cast<quint64>(stats.MonsterGoldRewardBonus())));
     reward.exp =
         static_cast<int>((1 + stats.MonsterWinRewardPerc) * static_cast<float>(monster.Exp + stats.MonsterRewardBonus));
     reward.usualRewardBlock = blocks.usual;

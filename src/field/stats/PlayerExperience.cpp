@@ -9,6 +9,7 @@
 #include "core/settings/PlaySfx.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/grid/FieldGrid.h"
@@ -24,10 +25,6 @@ constexpr int kMilestoneLevel = 5;
 
 const QList<LevelPreset>& LevelPresets() {
     return Assets::Load<LevelCollection>("LevelCollection")->objects;
-}
-
-int Clamped(qint64 value, int least) {
-    return static_cast<int>(std::clamp<qint64>(value, least, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -65,7 +62,7 @@ void PlayerExperience::UpdateLevelExpirience(int value) {
     if (!Gain(value))
         return;
     currentExpirience = 0;
-    SetLevel(currentExpirienceLevel + 1);
+    SetLevel(SaturatingAdd(currentExpirienceLevel, 1));
     AnnounceLevelUp();
     NoteHighestLevel();
     SaveLevel();
@@ -76,7 +73,7 @@ void PlayerExperience::AddExperience(int value, bool delayed) {
         return;
     while (currentExpirience >= levelMaxExpirience) {
         currentExpirience -= levelMaxExpirience;
-        SetLevel(currentExpirienceLevel + 1);
+        SetLevel(SaturatingAdd(currentExpirienceLevel, 1));
         if (NoteHighestLevel() && delayed)
             delayedLevelUp = true;
     }
@@ -85,7 +82,7 @@ void PlayerExperience::AddExperience(int value, bool delayed) {
 
 void PlayerExperience::WasteLevels(int levelCost) {
     currentExpirience = 0;
-    SetLevel(currentExpirienceLevel - levelCost);
+    SetLevel(SaturatingSubtract(currentExpirienceLevel, levelCost));
     SaveLevel();
 }
 
@@ -101,8 +98,8 @@ void PlayerExperience::ShowLevelUpNotification() {
 // Says whether the level is now complete.
 bool PlayerExperience::Gain(int value) {
     GameState& state = game_.State();
-    state.SetScore(Clamped(qint64{state.Score()} + value, 0));
-    currentExpirience = Clamped(qint64{currentExpirience} + value, 0);
+    state.SetScore(std::max(SaturatingAdd(state.Score(), value), 0));
+    currentExpirience = std::max(SaturatingAdd(currentExpirience, value), 0);
     Q_EMIT changed();
     return currentExpirience >= levelMaxExpirience;
 }
@@ -121,8 +118,9 @@ int PlayerExperience::GetLevelMaxExpirience() {
         return presets[currentExpirienceLevel].LevelExpirience;
     }
     // Beyond the table each step is the last one plus the number of open cells.
-    const qint64 lastStep = qint64{levelMaxExpirience} - std::exchange(prevLevelMaxExpirience, levelMaxExpirience);
-    return Clamped(levelMaxExpirience + lastStep + game_.Grid().totalBricksCount, 1);
+    const int lastStep =
+        SaturatingSubtract(levelMaxExpirience, std::exchange(prevLevelMaxExpirience, levelMaxExpirience));
+    return std::max(SaturatingAdd(SaturatingAdd(levelMaxExpirience, lastStep), game_.Grid().totalBricksCount), 1);
 }
 
 // Says whether the current level is a new highest.

@@ -4,6 +4,7 @@
 #include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
 #include "field/boosts/BoostController.h"
@@ -40,10 +41,10 @@ QString StatText(const QString& value, bool raised) {
 
 int PlayerStats::Damage() const {
     // A skin sharpens a weapon; it does nothing for bare hands.
-    int base = damage + Village().Damage + (damage > 0 ? skinDamage : 0);
+    int base = SaturatingAdd(SaturatingAdd(damage, Village().Damage), damage > 0 ? skinDamage : 0);
     if (base <= 0)
         base = defaultDamage;
-    return base * (Boosts().IsDamageBoostActive() ? 2 : 1) + Potions().SwordDamage();
+    return SaturatingAdd(SaturatingMultiply(base, Boosts().IsDamageBoostActive() ? 2 : 1), Potions().SwordDamage());
 }
 
 void PlayerStats::SetRawDamage(int value) {
@@ -61,15 +62,15 @@ float PlayerStats::CritMultiplier() const {
 }
 
 int PlayerStats::BowDamage() const {
-    return RawBowDamage + Village().BowDamage;
+    return SaturatingAdd(RawBowDamage, Village().BowDamage);
 }
 
 int PlayerStats::MonsterGoldRewardBonus() const {
-    return monsterGoldRewardBonus + Village().MonsterGoldReward;
+    return SaturatingAdd(monsterGoldRewardBonus, Village().MonsterGoldReward);
 }
 
 int PlayerStats::IncomePercentage() const {
-    return incomePercentageArmor + Village().PassiveIncome;
+    return SaturatingAdd(incomePercentageArmor, Village().PassiveIncome);
 }
 
 void PlayerStats::SetIncomePercentageArmor(int value) {
@@ -78,21 +79,22 @@ void PlayerStats::SetIncomePercentageArmor(int value) {
 }
 
 quint64 PlayerStats::WithIncomeBonuses(quint64 coins, bool isBoostActive) const {
-    coins += coins * static_cast<quint64>(std::max(IncomePercentage(), 0)) / 100;
-    return isBoostActive || Boosts().IsIncomeBoostActive() ? 2 * coins : coins;
+    coins = SaturatingAdd(coins, SaturatingPercent(coins, static_cast<quint64>(std::max(IncomePercentage(), 0))));
+    return isBoostActive || Boosts().IsIncomeBoostActive() ? SaturatingMultiply(coins, 2) : coins;
 }
 
 void PlayerStats::UpdateGoldPerSecond(bool isBoostActive) {
     quint64 income = 0;
     for (const BrickController* block : game_.Grid().Blocks())
-        income += block->Open() ? block->GoldPerSecond() : 0;
+        income = SaturatingAdd(income, block->Open() ? block->GoldPerSecond() : 0);
     UserProgress::Current()->SetCoinsPerSecond(WithIncomeBonuses(income, isBoostActive));
 }
 
 int PlayerStats::DefaultBlockLevelBonus() const {
-    const int levels = static_cast<int>(defaultBlockLevelBonusArmor) + Village().BlockUpgradeLevel +
-                       Village().CollectibleBlockBonus + Potions().BlockLvl() +
-                       (Boosts().IsBlockBoostActive() ? kBoostedBlockLevels : 0);
+    int levels = Saturated<int>(defaultBlockLevelBonusArmor);
+    for (const int more : {Village().BlockUpgradeLevel, Village().CollectibleBlockBonus, Potions().BlockLvl(),
+                           Boosts().IsBlockBoostActive() ? kBoostedBlockLevels : 0})
+        levels = SaturatingAdd(levels, more);
     return std::min(levels, MergeController::Instance()->MaxPossibleBlock());
 }
 

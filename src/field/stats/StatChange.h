@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ template <class T> void Set(const char* line, T& stat, T value) {
 
 // A whole-number stat takes the value without its fraction.
 inline int Sum(int stat, float value) {
-    return stat + static_cast<int>(value);
+    return SaturatingAdd(stat, Saturated<int>(value));
 }
 
 // Fractions put on and taken off in turn leave a rounding error behind, which must not count as a bonus.

@@ -7,6 +7,7 @@
 #include "core/text/TextUtils.h"
 #include "engine/Audio.h"
 #include "engine/Run.h"
+#include "engine/Saturating.h"
 #include "engine/Stage.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
@@ -103,9 +104,9 @@ int InventoryService::GetItemAmount(const ItemSO* kind) const {
     int amount = 0;
     for (const InventorySlot* slot : slots_) {
         if (slot->Holds(kind))
-            amount += slot->currentItemAmount;
+            amount = SaturatingAdd(amount, slot->currentItemAmount);
         if (slot->IsLifted() && currentItem_.itemSO == kind)
-            amount += currentItemAmount_;
+            amount = SaturatingAdd(amount, currentItemAmount_);
     }
     return amount;
 }
@@ -118,7 +119,7 @@ bool InventoryService::HasRoomFor(const ItemSO* kind, int amount) const {
     int room = FreeSpaceAmount() * kind->stackLimit;
     for (const InventorySlot* slot : slots_) {
         if (slot->Holds(kind))
-            room += kind->stackLimit - slot->currentItemAmount;
+            room = SaturatingAdd(room, kind->stackLimit - slot->currentItemAmount);
     }
     return room >= amount;
 }

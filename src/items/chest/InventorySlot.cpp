@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Popup.h"
 #include "engine/Run.h"
+#include "engine/Saturating.h"
 #include "engine/Stage.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -28,7 +29,7 @@ int InventorySlot::AddItemToSlot(const Item& item, int amount) {
     if (!CheckItemCompatible(item))
         return amount;
     const bool stacks = Holds(item.itemSO);
-    const int total = amount + (stacks ? currentItemAmount : 0);
+    const int total = SaturatingAdd(amount, stacks ? currentItemAmount : 0);
     SetItemInSlot(stacks ? currentItem : item, std::min(total, item.itemSO->stackLimit));
     return total - item.itemSO->stackLimit;
 }
@@ -54,7 +55,7 @@ bool InventorySlot::TakeOneFrom(InventorySlot& source) {
     source.SetAmount(source.currentItemAmount - 1);
     if (ReplaceWithOne(item))
         return true;
-    source.SetAmount(source.currentItemAmount + 1);
+    source.SetAmount(SaturatingAdd(source.currentItemAmount, 1));
     return false;
 }
 

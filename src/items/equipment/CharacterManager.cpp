@@ -3,6 +3,7 @@
 #include "core/settings/PlaySfx.h"
 #include "core/text/TextUtils.h"
 #include "engine/Random.h"
+#include "engine/Saturating.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "ui/Toasts.h"
@@ -27,7 +28,7 @@ PotionOutcome Upgrade(EquipSlot& slot, const PotionBonus* bonus) {
         item.potionBonus = bonus;
         item.potionBonusValue = 0;
     }
-    item.potionBonusValue += static_cast<int>(bonus->value);
+    item.potionBonusValue = SaturatingAdd(item.potionBonusValue, Saturated<int>(bonus->value));
     slot.SetItemInSlot(item, 1);
     slot.Equip(false);
     return {true, item.itemSO->name};

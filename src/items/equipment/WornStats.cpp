@@ -29,7 +29,7 @@ void Apply(Bonus type, float value, bool onBow = false) {
     case Bonus::Damage:
         if (onBow)
             return Apply(Bonus::BowDamage, value);
-        stats.SetRawDamage(stats.RawDamage() + static_cast<int>(value));
+        stats.SetRawDamage(Sum(stats.RawDamage(), value));
         return Report("RawDamage updated to {0}", stats.RawDamage());
     case Bonus::DefaultBlockLevelBonus:
         stats.SetDefaultBlockLevelBonusArmor(stats.DefaultBlockLevelBonusArmor() + value);

@@ -7,6 +7,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "core/settings/PlaySfx.h"
 #include "engine/Clock.h"
+#include "engine/Saturating.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
@@ -87,7 +88,7 @@ void MeltingMenuGrid::OnAdsDidFinish() {
         workFurnanceSfx_->UnPause();
     } else if (resultSlot->HasResult()) {
         // The job ended while the video played.
-        resultSlot->SetAmount(resultSlot->currentItemAmount + 1);
+        resultSlot->SetAmount(SaturatingAdd(resultSlot->currentItemAmount, 1));
         RecordOutput();
         InventoryService::Instance()->SaveAtOnce();
     }

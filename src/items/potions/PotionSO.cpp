@@ -2,6 +2,7 @@
 
 #include "core/progress/UserProgress.h"
 #include "core/settings/PlaySfx.h"
+#include "engine/Saturating.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
@@ -19,7 +20,7 @@ constexpr quint64 kGoldWithoutIncome = 1000;
 void AddGold(int seconds) {
     UserProgress& progress = *UserProgress::Current();
     const quint64 income = progress.CoinsPerSecond();
-    progress.AddCoins(income == 0 ? kGoldWithoutIncome : income * static_cast<quint64>(seconds));
+    progress.AddCoins(income == 0 ? kGoldWithoutIncome : SaturatingMultiply(income, static_cast<quint64>(seconds)));
 }
 
 PotionOutcome Apply(const PotionBonus* effect) {

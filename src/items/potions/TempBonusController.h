@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Saturating.h"
 #include "engine/Single.h"
 #include "items/model/PotionBonus.h"
 
@@ -34,7 +35,7 @@ private:
         DateTime endTime;
     };
 
-    int Total(Kind kind) const { return static_cast<int>(bonuses.value(kind).currentValue); }
+    int Total(Kind kind) const { return Saturated<int>(bonuses.value(kind).currentValue); }
 
     QMap<Kind, TempPotionBonus> bonuses;
 };

@@ -1,5 +1,6 @@
 #include "items/stations/PickUpOnlySlot.h"
 
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "items/chest/InventoryService.h"
@@ -26,7 +27,8 @@ void PickUpOnlySlot::DropOn(InventorySlot* target) {
     if (target && target->GetRole() == Role::Chest) {
         const Item item = currentItem;
         const int amount = currentItemAmount;
-        const bool fits = target->Holds(item.itemSO) && target->currentItemAmount + amount <= item.itemSO->stackLimit;
+        const bool fits =
+            target->Holds(item.itemSO) && SaturatingAdd(target->currentItemAmount, amount) <= item.itemSO->stackLimit;
         if (!fits && !target->IsEmpty())
             return;
         Clear();

@@ -1,5 +1,6 @@
 #include "quests/contracts/ContractPayment.h"
 
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/saving/SaveAll.h"
@@ -77,7 +78,8 @@ private:
 
 void TakeGoal(const ContractGoal& goal) {
     if (BalanceOf(goal.item) == &kEmeralds) {
-        kEmeralds.Add(-goal.count);
+        // A goal asks for nothing less than nothing.
+        kEmeralds.Add(-std::max(goal.count, 0));
     } else {
         InventoryService::Instance()->RemoveItemFromInventory(goal.item, goal.count);
     }

@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
+#include "engine/Saturating.h"
 #include "field/ChestRoom.h"
 #include "quests/contracts/ContractAnalytics.h"
 #include "quests/contracts/ContractPayment.h"
@@ -125,7 +126,8 @@ void ContractSlot::CountItems() {
 void ContractSlot::CountKill(const QString& id) {
     if (!WantsMonster(id))
         return;
-    ++std::ranges::find(contract_->ContractGoals, id, &ContractGoal::monsterName)->currentCount;
+    int& killed = std::ranges::find(contract_->ContractGoals, id, &ContractGoal::monsterName)->currentCount;
+    killed = SaturatingAdd(killed, 1);
     Commit();
 }
 

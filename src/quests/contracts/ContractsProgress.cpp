@@ -1,6 +1,7 @@
 #include "quests/contracts/ContractsProgress.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Saturating.h"
 #include "items/model/ItemsUtils.h"
 #include "quests/tasks/QuestController.h"
 
@@ -72,13 +73,13 @@ void ContractsProgress::AddFinishedContract(ContractSlotKind slot, int id) {
         return;
     Of(slot).finished.append(id);
     UserProgress* progress = UserProgress::Current();
-    progress->SetContractsTotal(progress->ContractsTotal() + 1);
+    progress->SetContractsTotal(SaturatingAdd(progress->ContractsTotal(), 1));
     QuestController::Instance()->OnContractFinished();
     Save();
 }
 
 void ContractsProgress::AddExpiredMonetizationContract(int id) {
-    const int count = GetExpiredMonetizationContractCounter(id) + 1;
+    const int count = SaturatingAdd(GetExpiredMonetizationContractCounter(id), 1);
     monetizationContractsExpired.removeIf([id](const ExpiredContract& entry) { return entry.id == id; });
     monetizationContractsExpired.append({id, count});
     Save();

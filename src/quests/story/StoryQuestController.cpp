@@ -1,6 +1,7 @@
 #include "quests/story/StoryQuestController.h"
 
 #include "core/analytics/AnalyticsInitializer.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 #include "field/saving/SaveAll.h"
@@ -67,7 +68,7 @@ bool StoryQuestController::HandIn(StoryQuest* quest) {
 }
 
 void StoryQuestController::TakeReward(StoryQuest* quest) {
-    GameController::Instance()->Experience().AddExperience(static_cast<int>(quest->Reward), false);
+    GameController::Instance()->Experience().AddExperience(Saturated<int>(quest->Reward), false);
     quest->RewardAvailable = false;
     OnQuestUpdated.Raise(quest);
     OnQuestFinished.Raise(quest);

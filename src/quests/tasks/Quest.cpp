@@ -1,4 +1,5 @@
 #include "quests/tasks/Quest.h"
+#include "engine/Saturating.h"
 
 namespace {
 
@@ -79,5 +80,5 @@ int Quest::Progress(int total) const {
 }
 
 quint64 Quest::IncomeReward(quint64 coinsPerSecond) const {
-    return coinsPerSecond == 0 ? kRewardWithoutIncome : RewardSeconds * coinsPerSecond;
+    return coinsPerSecond == 0 ? kRewardWithoutIncome : SaturatingMultiply(coinsPerSecond, RewardSeconds);
 }

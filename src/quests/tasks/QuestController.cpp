@@ -1,6 +1,7 @@
 #include "quests/tasks/QuestController.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonsterPreset.h"
@@ -188,13 +189,13 @@ void QuestController::FinishReached(QuestType type, int total) {
 
 void QuestController::OnSwordKill() {
     UserProgress* progress = UserProgress::Current();
-    progress->SetSwordKillTotal(progress->SwordKillTotal() + 1);
+    progress->SetSwordKillTotal(SaturatingAdd(progress->SwordKillTotal(), 1));
     FinishReached(QuestType::Sword, progress->SwordKillTotal());
 }
 
 void QuestController::OnBowKill() {
     UserProgress* progress = UserProgress::Current();
-    progress->SetBowKilledTotal(progress->BowKilledTotal() + 1);
+    progress->SetBowKilledTotal(SaturatingAdd(progress->BowKilledTotal(), 1));
     FinishWhere([&](const Quest& quest) {
         if (quest.MineCloseType == QuestTypeMineClose::OneShot)
             return quest.goalValue <= progress->BowKillInChain();

@@ -1,6 +1,7 @@
 #include "quests/tasks/QuestReward.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Saturating.h"
 #include "field/ChestBridge.h"
 #include "field/ChestRoom.h"
 #include "field/GameController.h"
@@ -35,7 +36,7 @@ bool PayBlocks(const ItemSO* block, int count) {
 } // namespace
 
 bool QuestReward::Pay(const Quest& quest, quint64 amount) {
-    const int count = static_cast<int>(amount);
+    const int count = Saturated<int>(amount);
     switch (quest.rewardType) {
     case RewardType::Emerald:
         VillageProgress::Instance()->AddEmeralds(count);

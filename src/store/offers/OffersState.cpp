@@ -2,6 +2,7 @@
 
 #include "core/random/RandomUtils.h"
 #include "engine/Clock.h"
+#include "engine/Saturating.h"
 
 namespace {
 
@@ -13,26 +14,26 @@ bool IsToday(DateTime time) {
 
 void OffersState::GlobalOffer::Members(Record& record) {
     record("id", id);
-    record("seenCount", seenCount, 0, kMostSavedCount);
+    record("seenCount", seenCount);
     record("seenTime", seenTime);
 }
 
 void OffersState::Members(Record& record) {
     record("furnaceObtained", furnaceObtained);
-    record("totalMelts", totalMelts, 0, kMostSavedCount);
-    record("totalCrafts", totalCrafts, 0, kMostSavedCount);
+    record("totalMelts", totalMelts);
+    record("totalCrafts", totalCrafts);
     record("brewingObtained", brewingObtained);
     record("brewingShowNeeded", brewingShowNeeded);
     record("archeryOfferSeen", archeryOfferSeen);
     record("archeryOfferBought", archeryOfferBought);
     record("crossbowReceived", crossbowReceived);
     record("archeryOfferSeenDT", archeryOfferSeenDT);
-    record("totalBrews", totalBrews, 0, kMostSavedCount);
-    record("totalMerge", totalMerge, 0, kMostSavedCount);
-    record("brewingOpen", brewingOpen, 0, kMostSavedCount);
+    record("totalBrews", totalBrews);
+    record("totalMerge", totalMerge);
+    record("brewingOpen", brewingOpen);
     record("globalSeenDT", globalSeenDT);
     record("rwChestLastSeenDT", rwChestLastSeenDT);
-    record("rwChestDailySeenCount", rwChestDailySeenCount, 0, kMostSavedCount);
+    record("rwChestDailySeenCount", rwChestDailySeenCount);
     record("globalOffers", globalOffers);
 }
 
@@ -84,7 +85,7 @@ int OffersState::RwChestDailySeenCount() {
 }
 
 void OffersState::SetRwChestDailySeenCount(int /*ignored*/) {
-    rwChestDailySeenCount = RwChestDailySeenCount() + 1;
+    rwChestDailySeenCount = SaturatingAdd(RwChestDailySeenCount(), 1);
     SetRwChestLastSeenDT(Clock::UtcNow());
 }
 
@@ -109,7 +110,7 @@ int OffersState::GetSeenCount(const QString& id) {
 
 void OffersState::SetSeenCount(const QString& id, int showings) {
     if (IsToday(GetSeenTime(id))) {
-        GetGlobalOffer(id).seenCount += showings;
+        GetGlobalOffer(id).seenCount = SaturatingAdd(GetGlobalOffer(id).seenCount, showings);
     } else {
         GetGlobalOffer(id).seenCount = showings;
         SetSeenTime(id, Clock::UtcNow());

@@ -1,6 +1,7 @@
 #include "village/buildings/BuildingLevel.h"
 
 #include "engine/Format.h"
+#include "engine/Saturating.h"
 #include "village/VillageGameState.h"
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingCostModifier.h"
@@ -40,7 +41,7 @@ QString BuildingLevel::BricksText() const {
 void BuildingLevel::AddBrick() {
     if (RequiredBricksAmount() <= 0 || MissingBricks() <= 0)
         return;
-    ++State().bricksLoaded;
+    State().bricksLoaded = SaturatingAdd(State().bricksLoaded, 1);
     RaiseBricksProgress();
     UpdateBuildingState();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Event.h"
+#include "engine/Saturating.h"
 
 struct VillageBuildingState {
     bool isBuilt = false;
@@ -20,7 +21,7 @@ struct BuildingLevel : Asset {
     virtual int BuildingBlocksCost() const = 0;
     int RequiredBricksAmount() const;
     int CurrentBricksAmount() const { return State().bricksLoaded; }
-    int MissingBricks() const { return RequiredBricksAmount() - CurrentBricksAmount(); }
+    int MissingBricks() const { return SaturatingSubtract(RequiredBricksAmount(), CurrentBricksAmount()); }
     float CurrentBricksProgress() const;
     // "12/40"
     QString BricksText() const;

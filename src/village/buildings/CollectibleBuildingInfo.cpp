@@ -1,6 +1,7 @@
 #include "village/buildings/CollectibleBuildingInfo.h"
 
 #include "engine/Format.h"
+#include "engine/Saturating.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
 
@@ -38,7 +39,7 @@ void CollectibleBuildingInfo::AddResource() {
         return;
     InventoryService::Instance()->RemoveItemFromInventory(neededResource, 1);
     InventoryService::Instance()->SaveInventory();
-    ++buildingState.resourcesLoaded;
+    buildingState.resourcesLoaded = SaturatingAdd(buildingState.resourcesLoaded, 1);
     onResourcesProgressEvent.Raise(CurrentResourcesProgress());
     UpdateBuildingState();
 }

@@ -75,7 +75,8 @@ bool Chores::SellJunk(Hands& hands, const Plan& plan) {
     const InventorySlot* slot = Chest().HasFreeSpace(kFreeSlotsWanted) ? nullptr : ChooseJunk(plan);
     if (!Use(hands, slot, "SellButton"))
         return false;
-    for (int left = slot->currentItemAmount; left > 0; --left)
+    // One at a time, as a player would, and no more than a full stack: a damaged save may hold a larger one.
+    for (int left = std::min(slot->currentItemAmount, slot->currentItem.itemSO->stackLimit); left > 0; --left)
         hands.Press("SellPanel", "ConfirmSellButton");
     return true;
 }

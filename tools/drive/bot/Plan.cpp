@@ -2,6 +2,7 @@
 
 #include "core/progress/UserProgress.h"
 #include "drive/bot/Facts.h"
+#include "engine/Saturating.h"
 #include "field/monsters/MonsterPreset.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/equipment/CharacterManager.h"
@@ -48,8 +49,10 @@ void Plan::LearnRecipes() {
             recipes_.insert(recipe->Product(), recipe);
         if (station->IsWorking())
             promised_[station->currentRecipe->Product()] += station->currentRecipe->outputAmount;
-        if (const PickUpOnlySlot* result = station->resultSlot; result->HasResult())
-            promised_[result->currentItem.itemSO] += result->currentItemAmount;
+        if (const PickUpOnlySlot* result = station->resultSlot; result->HasResult()) {
+            int& promised = promised_[result->currentItem.itemSO];
+            promised = SaturatingAdd(promised, result->currentItemAmount);
+        }
     }
     for (const MonsterPreset& monster : MonstersCollection::Presets()) {
         for (const MonsterDrop& drop : monster.Drop) {
@@ -60,8 +63,10 @@ void Plan::LearnRecipes() {
 }
 
 void Plan::CountStock() {
-    for (const InventorySlot* slot : Chest().GetSlots())
-        stock_[slot->currentItem.itemSO] += slot->currentItemAmount;
+    for (const InventorySlot* slot : Chest().GetSlots()) {
+        int& stock = stock_[slot->currentItem.itemSO];
+        stock = SaturatingAdd(stock, slot->currentItemAmount);
+    }
     for (const EquipSlot* slot : std::as_const(*CharacterManager::EquipSlots))
         worn_.insert(slot->currentItem.itemSO);
 }

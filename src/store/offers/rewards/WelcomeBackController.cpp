@@ -8,6 +8,7 @@
 #include "core/text/CounterText.h"
 #include "engine/Clock.h"
 #include "engine/Localization.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 
@@ -42,8 +43,8 @@ quint64 WelcomeBackController::RewardFor(quint64 coinsPerSecond, double minutesA
     const double minutes = std::clamp(minutesAway, 0.0, kMostMinutes);
     const double boosted = std::clamp(boostMinutesLeft, 0.0, minutes);
     const double perMinute = static_cast<double>(coinsPerSecond) * kSecondsPerMinute;
-    return static_cast<quint64>((minutes - boosted) * perMinute * kPlainShare +
-                                boosted * (2 * perMinute) * kBoostedShare);
+    return Saturated<quint64>((minutes - boosted) * perMinute * kPlainShare +
+                              boosted * (2 * perMinute) * kBoostedShare);
 }
 
 QString WelcomeBackController::RecalculateReward() {
@@ -51,12 +52,12 @@ QString WelcomeBackController::RecalculateReward() {
     const DateTime now = Clock::UtcNow();
     if (std::exchange(countedExit_, timers.LastExitTimer()) != timers.LastExitTimer())
         carriedOver_ = coinsToAdd;
-    coinsToAdd =
-        carriedOver_ + RewardFor(UserProgress::Current()->CoinsPerSecond(), (now - countedExit_) / kSecondsPerMinute,
-                                 (timers.IncomeBoostExpirationTimer() - now) / kSecondsPerMinute);
+    coinsToAdd = SaturatingAdd(
+        carriedOver_, RewardFor(UserProgress::Current()->CoinsPerSecond(), (now - countedExit_) / kSecondsPerMinute,
+                                (timers.IncomeBoostExpirationTimer() - now) / kSecondsPerMinute));
     return Format(Localization::Translate("WelcomeBackPopup.DoubleText"),
                   Highlighted(CounterText::UpdateText(coinsToAdd)),
-                  Highlighted(CounterText::UpdateText(2 * coinsToAdd).toUpper()));
+                  Highlighted(CounterText::UpdateText(SaturatingMultiply(coinsToAdd, 2)).toUpper()));
 }
 
 void WelcomeBackController::ShowPopup(const QString& description) {

@@ -1,6 +1,7 @@
 #include "store/offers/scheduler/OfferTriggers.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/furnace/MeltingMenuGrid.h"
@@ -155,14 +156,14 @@ void OfferTriggers::OnBuildEnded(int totalBricks, const QString& name) {
 
 // Merges space this offer out, in place of a capping and an interval of its own.
 void OfferTriggers::OnMergeCompleted() {
-    OffersState::Instance()->SetTotalMerge(OffersState::Instance()->TotalMerge() + 1);
+    OffersState::Instance()->SetTotalMerge(SaturatingAdd(OffersState::Instance()->TotalMerge(), 1));
     const OfferPreset* offer = schedule_.Find(OfferId::ARCHERY_CHEST);
     if (MayPropose(offer->type) && offers_.archeryChestOffer->IsAvailable())
         _offerToShow = offer;
 }
 
 void OfferTriggers::OnBrewingCompleted() {
-    OffersState::Instance()->SetTotalBrews(OffersState::Instance()->TotalBrews() + 1);
+    OffersState::Instance()->SetTotalBrews(SaturatingAdd(OffersState::Instance()->TotalBrews(), 1));
     ProposeFor(OfferScreen::Brew, [this](const OfferPreset& offer) {
         return (offer.id == OfferId::ALCHEMY_CHEST && offers_.alchemyChestOffer->IsAvailable()) ||
                (offer.id == OfferId::PREMIUM_BREWING && offers_.brewingOfferController->IsAvailable());
@@ -170,14 +171,14 @@ void OfferTriggers::OnBrewingCompleted() {
 }
 
 void OfferTriggers::OnCraftCompleted() {
-    OffersState::Instance()->SetTotalCrafts(OffersState::Instance()->TotalCrafts() + 1);
+    OffersState::Instance()->SetTotalCrafts(SaturatingAdd(OffersState::Instance()->TotalCrafts(), 1));
     ProposeFor(OfferScreen::Crafting_Table, [this](const OfferPreset& offer) {
         return offer.id == OfferId::CRAFT_CHEST && offers_.craftsmanChestOffer->IsAvailable();
     });
 }
 
 void OfferTriggers::OnMeltingCompleted() {
-    OffersState::Instance()->SetTotalMelts(OffersState::Instance()->TotalMelts() + 1);
+    OffersState::Instance()->SetTotalMelts(SaturatingAdd(OffersState::Instance()->TotalMelts(), 1));
     ProposeFor(OfferScreen::Furnace, [this](const OfferPreset& offer) {
         return offer.id == OfferId::PREMIUM_FURNACE && offers_.furnaceOfferController->IsAvailable();
     });
