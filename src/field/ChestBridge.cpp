@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "items/brewing/BrewingManager.h"
 #include "items/chest/InventoryService.h"
@@ -84,7 +85,7 @@ void ChestBridge::OnChestItemAdd(const Item& item, int amount) {
 int ChestBridge::GetInventoryItemCount(const QString& itemName) const {
     int count = 0;
     for (const UserProgress::InventoryItem& stack : UserProgress::Current()->GetAllInventory())
-        count += stack.item == itemName ? stack.value : 0;
+        count = SaturatingAdd(count, stack.item == itemName ? stack.value : 0);
     return count;
 }
 

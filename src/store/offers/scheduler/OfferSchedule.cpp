@@ -3,6 +3,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "store/offers/OffersState.h"
 
 struct OfferSchedule::OfferEntry {
@@ -112,7 +113,7 @@ void OfferSchedule::RecordShowing(const QString& id) {
     if (!preset)
         return;
     preset->lastSeenTime = now;
-    ++preset->seenCount;
+    preset->seenCount = SaturatingAdd(preset->seenCount, 1);
     if (_types.contains(preset->type))
         _types[preset->type].lastSeenTime = now;
 }
