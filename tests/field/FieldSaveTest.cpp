@@ -115,23 +115,17 @@ TEST_F(FieldSaveTest, ALevelAtEitherEndOfItsNumberPlaysOn) {
     EXPECT_EQ(experience()->CurrentExpirience(), 0);
 }
 
-// Counts at the top of their type are read as they are, and the game's own adding stops there: the next merge does not
-// wrap the merges to below nothing, nor set the whole document aside.
-TEST_F(FieldSaveTest, CountsAtTheTopOfTheirTypeAreKeptAndStayThere) {
+// Once, the merges saved at the top of their type wrapped to below nothing at the next merge.
+TEST_F(FieldSaveTest, TheMergesAtTheTopOfTheirTypeStayThere) {
     constexpr qint64 kMostMerges = std::numeric_limits<qint64>::max();
-    UserProgress::Current()->SetCoins(1234);
-    RestartWithMembers("UserProgress", {{"mergeCount", kMostMerges}, {"goodsTotal", kMostInt}});
-    EXPECT_FALSE(Logged("set aside"));
-    EXPECT_EQ(Progress().Coins(), 1234U);
-    EXPECT_EQ(Progress().GoodsTotal(), kMostInt);
-
+    RestartWithMembers("UserProgress", {{"mergeCount", kMostMerges}});
     Place({2, 1}, 1);
     Place({2, 2}, 1);
     DragBlock({2, 1}, {2, 2});
     EXPECT_EQ(Grid().Blocks().size(), 1);
+    EXPECT_EQ(Progress().MergeCount(), kMostMerges);
     Restart();
     EXPECT_EQ(Progress().MergeCount(), kMostMerges);
-    EXPECT_FALSE(Logged("set aside"));
 }
 
 TEST_F(FieldSaveTest, AProgressResetLeavesANewGameThatStillPlays) {

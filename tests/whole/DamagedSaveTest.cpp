@@ -1,3 +1,4 @@
+#include "core/progress/UserProgress.h"
 #include "engine/Format.h"
 #include "items/chest/InventoryService.h"
 #include "store/offers/OffersState.h"
@@ -9,9 +10,9 @@ namespace {
 
 using DamagedSaveTest = PlayingTest;
 
-// Counts that play only adds to. Saved beyond any game's reach, the next sum could wrap; such a document is unreadable,
-// and the game goes on from its last good copy while the other documents stay as they were.
-TEST_F(DamagedSaveTest, ACountBeyondAnyGamesReachIsSetAside) {
+// Counts that play only adds to, saved at the top of their type: the document is read as it is, since the sums of play
+// stop there, and nothing is set aside.
+TEST_F(DamagedSaveTest, ACountAtTheTopOfItsTypeIsKeptAndNothingIsSetAside) {
     OffersState::Instance()->SetTotalMerge(12);
     InventoryService::Instance()->AddItemToInventory(Item(Kind("wooden_pickaxe")), 3);
     player.Quit();
@@ -19,30 +20,30 @@ TEST_F(DamagedSaveTest, ACountBeyondAnyGamesReachIsSetAside) {
     const struct {
         const char* document;
         const char* member;
-        qint64 damage;
-        std::function<int()> count;
-        int restored;
+        qint64 top;
+        std::function<qint64()> count;
     } cases[] = {
-        {"OffersState", "totalMerge", 2147483647, [] { return OffersState::Instance()->TotalMerge(); }, 12},
-        {"UserProgress", "value", 2147483647, [] { return Count("wooden_pickaxe"); }, 3},
-        // Four worn pieces with this upgrade would add up beyond an int.
-        {"UserProgress", "potionValue", 1000000000, [] { return Count("wooden_pickaxe"); }, 3},
+        {"OffersState", "totalMerge", 2147483647, [] { return OffersState::Instance()->TotalMerge(); }},
+        {"UserProgress", "mergeCount", 9223372036854775807, [] { return UserProgress::Current()->MergeCount(); }},
+        {"UserProgress", "goodsTotal", 2147483647, [] { return UserProgress::Current()->GoodsTotal(); }},
+        {"UserProgress", "value", 2147483647, [] { return Count("wooden_pickaxe"); }},
+        // Once worn, such an upgrade would add up beyond an int; only the saved text tells it here.
+        {"UserProgress", "potionValue", 2147483647, nullptr},
     };
-    QMap<QString, int> setAside;
-    for (const auto& [document, member, damage, count, restored] : cases) {
+    for (const auto& [document, member, top, count] : cases) {
         QString text = player.Get(document).value_or("");
         const QRegularExpression number(Format(R"("{0}":\d+)", member));
         ASSERT_TRUE(text.contains(number)) << member;
-        player.Set(document, text.replace(number, Format(R"("{0}":{1})", member, damage)));
+        player.Set(document, text.replace(number, Format(R"("{0}":{1})", member, top)));
 
         Play();
-        EXPECT_EQ(count(), restored) << member;
-        EXPECT_TRUE(Logged(Format("The saved document {0} is unreadable", document)));
+        if (count)
+            EXPECT_EQ(count(), top) << member;
+        EXPECT_FALSE(Logged(Format("The saved document {0} is unreadable", document)));
         player.Quit();
-        EXPECT_FALSE(player.Get(document).value_or("").contains(QString::number(damage))) << member;
-        EXPECT_TRUE(QFile::exists(profile.filePath(Format("set-aside/{0}-{1}.json", ++setAside[document], document))));
+        EXPECT_TRUE(player.Get(document).value_or("").contains(Format(R"("{0}":{1})", member, top))) << member;
     }
-    EXPECT_EQ(QDir(profile.filePath("set-aside")).entryList(QDir::Files).size(), std::size(cases));
+    EXPECT_FALSE(QDir(profile.filePath("set-aside")).exists());
 }
 
 } // namespace
