@@ -162,8 +162,12 @@ template <class T> void ListNumbers(QList<SavedNumber>& numbers, const QString& 
     if constexpr (IsRecord<T>) {
         Record record(numbers, path);
         value.Members(record);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T>) {
+    } else if constexpr (std::is_same_v<T, bool>) {
         return;
+    } else if constexpr (std::is_enum_v<T>) {
+        // Saved by number, and read by number over the whole of an int, whether or not it names a value.
+        numbers.append(
+            {path, NumberText(std::numeric_limits<int>::min()), NumberText(std::numeric_limits<int>::max())});
     } else if constexpr (std::is_arithmetic_v<T>) {
         numbers.append({path, NumberText(std::numeric_limits<T>::lowest()), NumberText(std::numeric_limits<T>::max())});
     } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, DateTime> || std::is_pointer_v<T>) {

@@ -115,7 +115,7 @@ TEST(RecordTest, ListsEveryNumberWithTheRangeOfItsType) {
     EXPECT_EQ(
         listed,
         QStringList({"purse.coins 0 18446744073709551615", "purse.rate -3.4028234663852886e+38 3.4028234663852886e+38",
-                     "purse.stacks[].amount -2147483648 2147483647",
+                     "purse.mood -2147483648 2147483647", "purse.stacks[].amount -2147483648 2147483647",
                      "weights{} -9223372036854775808 9223372036854775807", "slots[] -2147483648 2147483647"}));
 }
 
