@@ -126,7 +126,7 @@ void MonsterReward::PayUsual() const {
 }
 
 void MonsterReward::PayUpgraded() const {
-    PayCoinsAndExperience(2 * rewardCoins, exp);
+    PayCoinsAndExperience(SaturatingMultiply(rewardCoins, 2), exp);
     PayBlock(upgradedRewardBlock);
     if (upgradedItem)
         PayDrop(*upgradedItem);
@@ -139,5 +139,5 @@ QVariantMap MonsterReward::Describe() const {
         upgraded.append(DescribeDrop(*upgradedItem));
     return {{"exp", exp},
             {"usual", DescribeChoice(rewardCoins, usual)},
-            {"upgraded", DescribeChoice(2 * rewardCoins, upgraded)}};
+            {"upgraded", DescribeChoice(SaturatingMultiply(rewardCoins, 2), upgraded)}};
 }

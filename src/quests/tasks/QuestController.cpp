@@ -151,7 +151,7 @@ void QuestController::UpdateQuestsByInventory() {
 std::optional<quint64> QuestController::TakeReward(Quest* quest, bool doubled) {
     if (!RewardAvailable(quest))
         return std::nullopt;
-    const quint64 amount = doubled ? quest->Reward * 2 : quest->Reward;
+    const quint64 amount = doubled ? SaturatingMultiply(quest->Reward, 2) : quest->Reward;
     if (!QuestReward::Pay(*quest, amount))
         return std::nullopt;
     quest->RewardAvailable = false;

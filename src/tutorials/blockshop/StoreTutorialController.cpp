@@ -3,6 +3,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Log.h"
 #include "engine/Popup.h"
+#include "engine/Saturating.h"
 #include "store/blockshop/StoreItem.h"
 #include "store/blockshop/StorePanel.h"
 #include "tutorials/WalkthroughFlags.h"
@@ -41,7 +42,7 @@ Routine StoreTutorialController::PurchaseBlock() {
     Scene::Layout();
     StoreItem* cell = *std::ranges::find(cells, StartStoreTutorial::kBoughtLevel, &StoreItem::id);
     if (UserProgress::Current()->Coins() < cell->Price())
-        UserProgress::Current()->SetCoins(cell->Price() + kSpareCoins);
+        UserProgress::Current()->SetCoins(SaturatingAdd(cell->Price(), kSpareCoins));
     cell->SetBuyEnabled(true);
     cell->UpdatePreview();
     QQuickItem* row = Scene::Find(popup, Format("BlockCell_{0}", cell->id));

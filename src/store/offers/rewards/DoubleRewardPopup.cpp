@@ -5,6 +5,7 @@
 #include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/CounterText.h"
+#include "engine/Saturating.h"
 #include "store/offers/rewards/DoubleRewardController.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Report(const char* state) {
 
 void DoubleRewardPopup::Show(quint64 reward, const std::function<void()>& shownCallback) {
     Publish(usualRewardText_, CounterText::UpdateText(reward));
-    Publish(doubleRewardText_, CounterText::UpdateText(2 * reward));
+    Publish(doubleRewardText_, CounterText::UpdateText(SaturatingMultiply(reward, 2)));
     Window()->Show();
     shownCallback();
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::OpenPopup, {{"name", kTrackedName}});
