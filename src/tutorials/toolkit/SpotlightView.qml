@@ -49,15 +49,11 @@ Item {
     GuideBubble {
         id: message
 
-        readonly property rect busy: view.spotlight.busy
-        // The finger sticks out past what it points at.
-        readonly property real below: Math.max(busy.bottom, finger.reach) + Style.margin
-        readonly property real above: Math.min(busy.top, finger.rise) - height - Style.margin
-        readonly property bool goesAbove: busy.top > view.height - below
+        // Bands of the screen that the bubble leaves in sight: what the spotlight names, and the finger.
+        readonly property var clear: [...view.spotlight.clear, finger.area].filter(area => area.height > 0)
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: busy.height === 0 ? view.height - height - 240
-                             : Math.max(Style.gapSmall, Math.min(goesAbove ? above : below, view.height - height))
+        y: view.bubbleTop(clear, view.spotlight.sheet, view.spotlight.target, height)
         text: view.spotlight.messageText
         next: view.spotlight.next
     }
@@ -69,6 +65,30 @@ Item {
     }
 
     PointingFinger { id: finger; spotlight: view.spotlight }
+
+    // Where a bubble this high goes: just above or below one of the areas that it keeps clear of, meeting none of them,
+    // and as near the target as it can be. It would rather not cover the popup's sheet either, where the screen has
+    // room beside it. With nothing to keep clear of, it waits low on the screen.
+    function bubbleTop(clear: var, sheet: rect, target: rect, extent: real): real {
+        const lowest = view.height - extent - Style.gapSmall;
+        if (clear.length === 0)
+            return lowest - 228;
+        const meets = (top, area) => top < area.y + area.height && top + extent > area.y;
+        const places = [];
+        for (const area of sheet.height > 0 ? [...clear, sheet] : clear) {
+            for (const top of [area.y + area.height + Style.margin, area.y - extent - Style.margin]) {
+                if (top >= Style.gapSmall && top <= lowest && !clear.some(other => meets(top, other)))
+                    places.push(top);
+            }
+        }
+        const roomy = places.filter(top => !meets(top, sheet));
+        const choice = roomy.length > 0 ? roomy : places;
+        if (choice.length === 0)
+            return Math.max(Style.gapSmall, Math.min(target.y + target.height + Style.margin, lowest));
+        const aim = target.y + target.height / 2;
+        const off = top => Math.abs(top + extent / 2 - aim);
+        return choice.reduce((best, top) => off(top) < off(best) ? top : best);
+    }
 
     component Area: Rectangle {
         required property int index
