@@ -8,10 +8,27 @@ Item {
 
     readonly property rect reserved: Toasts.reserved
     readonly property bool crowded: Toasts.overPopup || reserved.height > 0
+    // What toasts keep clear of: the guide's words and the numbers that have just changed.
+    readonly property var keptClear: [
+        ...(reserved.height > 0 ? [reserved] : []),
+        ...Toasts.changing.filter(counter => counter.visible)
+                          .map(counter => layer.mapFromItem(counter, 0, 0, counter.width, counter.height))
+    ]
 
-    // Where a toast this high goes that would like to be at `top`.
-    function clearOfReserved(top: real, extent: real): real {
-        return top + extent > reserved.top && top < reserved.bottom ? reserved.bottom + Style.gap : top;
+    // Where a band of toasts this high, from `left` to `right`, goes that would like to be at `top`: as high as it can
+    // be there or lower, meeting nothing that it keeps clear of.
+    function clearOf(top: real, extent: real, left: real, right: real): real {
+        let y = top;
+        for (let moved = true; moved;) {
+            moved = false;
+            for (const area of keptClear) {
+                if (area.x < right && left < area.x + area.width && area.y < y + extent && y < area.y + area.height) {
+                    y = area.y + area.height + Style.gapSmall;
+                    moved = true;
+                }
+            }
+        }
+        return y;
     }
 
     objectName: "ToastLayer"
@@ -62,9 +79,13 @@ Item {
 
     // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge.
     ToastLane {
+        // Where the row shows, once it has shrunk.
+        readonly property real start: Loc.rightToLeft ? x + width * (1 - scale) : x
+        readonly property real end: start + width * scale
+
         style: "HorizontalAlert"
         x: Loc.rightToLeft ? layer.width - width - Style.gap : Style.gap
-        y: layer.crowded ? 4 : layer.height * 0.26
+        y: layer.crowded ? layer.clearOf(4, height * scale, start, end) : layer.height * 0.26
         horizontal: layer.crowded
         mirrored: layer.crowded && Loc.rightToLeft
         scale: layer.crowded ? 0.55 : 1
@@ -98,7 +119,7 @@ Item {
 
     ToastLane {
         style: "VillageAlerts"
-        y: layer.clearOfReserved(layer.height * 0.16, height)
+        y: layer.clearOf(layer.height * 0.16, height, 0, width)
         width: layer.width
 
         look: ToastLook {
@@ -127,7 +148,7 @@ Item {
 
     ToastLane {
         style: "VillageHorizontalAlert"
-        y: layer.clearOfReserved(layer.height * 0.25, height)
+        y: layer.clearOf(layer.height * 0.25, height, 0, width)
         width: layer.width
         capacity: 3
         stay: 1200
