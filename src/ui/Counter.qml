@@ -13,11 +13,7 @@ Item {
 
     implicitWidth: 290
     implicitHeight: 84
-    onTextChanged: if (visible) {
-        hop.restart();
-        reading.restart();
-    }
-    Component.onDestruction: Toasts.SetChanging(counter, false)
+    onTextChanged: if (visible) hop.restart()
 
     Plate {
         anchors { fill: parent; margins: 6 }
@@ -43,14 +39,5 @@ Item {
     }
 
     NumberAnimation { id: hop; target: emblem; property: "scale"; from: 1.2; to: 1; duration: Style.spring }
-
-    // Toasts keep off a number that has just changed for as long as one of them stays.
-    SequentialAnimation {
-        id: reading
-
-        ScriptAction { script: Toasts.SetChanging(counter, true) }
-        // A toast's whole life, from its spring to its fade.
-        PauseAnimation { duration: 3000 }
-        ScriptAction { script: Toasts.SetChanging(counter, false) }
-    }
+    FreshNumber { value: counter.text }
 }
