@@ -77,19 +77,27 @@ Item {
         }
     }
 
-    // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge.
+    // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge: in the
+    // corner where the language begins, or else in the other one, or else below what they keep clear of.
     ToastLane {
-        // Where the row shows, once it has shrunk.
-        readonly property real start: Loc.rightToLeft ? x + width * (1 - scale) : x
-        readonly property real end: start + width * scale
+        readonly property real shown: width * scale
+        readonly property real extent: height * scale
+        readonly property bool startOpen: layer.clearOf(rowTop, extent, startLeft, startLeft + shown) === rowTop
+        readonly property bool endOpen: layer.clearOf(rowTop, extent, endLeft, endLeft + shown) === rowTop
+        readonly property real startLeft: Loc.rightToLeft ? layer.width - Style.gap - shown : Style.gap
+        readonly property real endLeft: Loc.rightToLeft ? Style.gap : layer.width - Style.gap - shown
+        readonly property bool atLeft: (startOpen || !endOpen) !== Loc.rightToLeft
+        readonly property int rowTop: 4
 
         style: "HorizontalAlert"
-        x: Loc.rightToLeft ? layer.width - width - Style.gap : Style.gap
-        y: layer.crowded ? layer.clearOf(4, height * scale, start, end) : layer.height * 0.26
+        x: atLeft ? Style.gap : layer.width - width - Style.gap
+        y: !layer.crowded ? layer.height * 0.26
+           : startOpen || endOpen ? rowTop
+           : layer.clearOf(rowTop, extent, startLeft, startLeft + shown)
         horizontal: layer.crowded
         mirrored: layer.crowded && Loc.rightToLeft
         scale: layer.crowded ? 0.55 : 1
-        transformOrigin: Loc.rightToLeft ? Item.TopRight : Item.TopLeft
+        transformOrigin: atLeft ? Item.TopLeft : Item.TopRight
         capacity: 4
 
         look: ToastLook {

@@ -30,7 +30,8 @@ protected:
     }
 };
 
-// Four quests are done at the moment a number changes, as after a fight, in the mine or as the village is first shown.
+// Four quests are done at the moment a number changes, as after a fight, in the mine or as the village is first shown:
+// their toasts cover neither the number nor the popup.
 TEST_P(QuestToastsTest, QuestToastsLeaveTheNumbersThatChangeInSight) {
     const Moment& moment = GetParam();
     if (moment.inVillage)
@@ -41,10 +42,14 @@ TEST_P(QuestToastsTest, QuestToastsLeaveTheNumbersThatChangeInSight) {
     for (const QString& sprite : {"icons/sword", "icons/bow", "icons/tnt", "icons/brick"})
         Toasts::Instance()->Show({.style = "HorizontalAlert", .sprite = sprite, .variation = 1});
 
+    QQuickItem* sheet = player.Object(moment.popup)->property("panel").value<QQuickItem*>();
+    const QRectF popup = sheet->mapRectToScene(sheet->boundingRect() | sheet->childrenRect());
     for (const double seconds : {0.3, 1.2, 1.2}) {
         player.Wait(seconds);
         const QList<QRectF> toasts = QuestToasts();
         ASSERT_EQ(toasts.size(), 4);
+        for (const QRectF& toast : toasts)
+            EXPECT_FALSE(toast.intersects(popup)) << "the popup is covered";
         for (const QString& name : moment.changed) {
             const QQuickItem* counter = player.Object(name);
             const QRectF number = counter->mapRectToScene(counter->boundingRect());

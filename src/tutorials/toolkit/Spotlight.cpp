@@ -71,8 +71,8 @@ void Spotlight::Measure(const Cue& cue) {
         return;
     std::tie(target_, destination_, windows_, shades_, clear_, sheet_) =
         std::tie(target, destination, windows, shades, clear, sheet);
-    // Looked for only when something has moved: a screen holds many words.
-    words_ = WordsNear(target);
+    // Looked for only when something has moved, and only for a hand that may turn: a screen holds many words.
+    words_ = cue.gesture == Gesture::Tap || cue.gesture == Gesture::Hold ? WordsNear(target) : QVariantList();
     Q_EMIT moved();
 }
 

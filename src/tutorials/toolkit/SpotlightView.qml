@@ -70,9 +70,9 @@ Item {
     // and as near the target as it can be. It would rather not cover the popup's sheet either, where the screen has
     // room beside it. With nothing to keep clear of, it waits low on the screen.
     function bubbleTop(clear: var, sheet: rect, target: rect, extent: real): real {
-        const lowest = view.height - extent - Style.gapSmall;
         if (clear.length === 0)
-            return lowest - 228;
+            return view.height - extent - 240;
+        const lowest = view.height - extent - Style.gapSmall;
         const meets = (top, area) => top < area.y + area.height && top + extent > area.y;
         const places = [];
         for (const area of sheet.height > 0 ? [...clear, sheet] : clear) {
