@@ -7,8 +7,15 @@ Item {
 
     required property var value
     readonly property Item shown: parent
+    // The first number to show is no change.
+    property bool known: false
 
-    onValueChanged: if (shown.visible) reading.restart()
+    onValueChanged: {
+        if (known && shown.visible)
+            reading.restart();
+        known = value !== "";
+    }
+    Component.onCompleted: known = value !== ""
     Component.onDestruction: Toasts.SetChanging(shown, false)
 
     SequentialAnimation {
