@@ -67,8 +67,8 @@ Item {
     PointingFinger { id: finger; spotlight: view.spotlight }
 
     // Where a bubble this high goes: just above or below one of the areas that it keeps clear of, meeting none of them,
-    // and as near the target as it can be. It would rather not cover the popup's sheet either, where the screen has
-    // room beside it. With nothing to keep clear of, it waits low on the screen.
+    // and as near the target as it can be, below it where there is room. It would rather not cover the popup's sheet
+    // either, where the screen has room beside it. With nothing to keep clear of, it waits low on the screen.
     function bubbleTop(clear: var, sheet: rect, target: rect, extent: real): real {
         if (clear.length === 0)
             return view.height - extent - 240;
@@ -85,9 +85,9 @@ Item {
         const choice = roomy.length > 0 ? roomy : places;
         if (choice.length === 0)
             return Math.max(Style.gapSmall, Math.min(target.y + target.height + Style.margin, lowest));
-        const aim = target.y + target.height / 2;
-        const off = top => Math.abs(top + extent / 2 - aim);
-        return choice.reduce((best, top) => off(top) < off(best) ? top : best);
+        const below = choice.filter(top => top >= target.y + target.height);
+        const off = top => Math.abs(top + extent / 2 - (target.y + target.height / 2));
+        return (below.length > 0 ? below : choice).reduce((best, top) => off(top) < off(best) ? top : best);
     }
 
     component Area: Rectangle {
