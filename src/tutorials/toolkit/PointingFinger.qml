@@ -84,8 +84,11 @@ Item {
     visible: gesture !== "None"
     onGestureChanged: if (play.running) play.restart()
 
+    // Where the glass is touched: under the tip, or on the end of the target beside it.
     Plate {
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: finger.pose === "right" ? finger.handBox.top
+                                      : finger.pose === "left" ? -finger.handBox.top : 0
         width: 110
         height: width
         visible: !finger.arrow
