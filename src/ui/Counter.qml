@@ -39,4 +39,5 @@ Item {
     }
 
     NumberAnimation { id: hop; target: emblem; property: "scale"; from: 1.2; to: 1; duration: Style.spring }
+    FreshNumber { value: counter.text }
 }

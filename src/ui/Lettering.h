@@ -31,6 +31,9 @@ public:
     void SetText(const QString& value);
     QString PlainText() const { return rich_.Words(); }
 
+    // Where its letters are, in its own units; empty without any.
+    QRectF InkedArea() const { return PaintedArea(); }
+
     // The id of the link under a point of this item; empty when there is none.
     Q_INVOKABLE QString LinkAt(const QPointF& point) const;
 

@@ -8,10 +8,27 @@ Item {
 
     readonly property rect reserved: Toasts.reserved
     readonly property bool crowded: Toasts.overPopup || reserved.height > 0
+    // What toasts keep clear of: the guide's words and the numbers that have just changed.
+    readonly property var keptClear: [
+        ...(reserved.height > 0 ? [reserved] : []),
+        ...Toasts.changing.filter(counter => counter.visible)
+                          .map(counter => layer.mapFromItem(counter, 0, 0, counter.width, counter.height))
+    ]
 
-    // Where a toast this high goes that would like to be at `top`.
-    function clearOfReserved(top: real, extent: real): real {
-        return top + extent > reserved.top && top < reserved.bottom ? reserved.bottom + Style.gap : top;
+    // Where a band of toasts this high, from `left` to `right`, goes that would like to be at `top`: as high as it can
+    // be there or lower, meeting nothing that it keeps clear of.
+    function clearOf(top: real, extent: real, left: real, right: real): real {
+        let y = top;
+        for (let moved = true; moved;) {
+            moved = false;
+            for (const area of keptClear) {
+                if (area.x < right && left < area.x + area.width && area.y < y + extent && y < area.y + area.height) {
+                    y = area.y + area.height + Style.gapSmall;
+                    moved = true;
+                }
+            }
+        }
+        return y;
     }
 
     objectName: "ToastLayer"
@@ -60,15 +77,27 @@ Item {
         }
     }
 
-    // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge.
+    // A popup or the guide leaves no room at the side, so these then shrink into a row along the top edge: in the
+    // corner where the language begins, or else in the other one, or else below what they keep clear of.
     ToastLane {
+        readonly property real shown: width * scale
+        readonly property real extent: height * scale
+        readonly property bool startOpen: layer.clearOf(rowTop, extent, startLeft, startLeft + shown) === rowTop
+        readonly property bool endOpen: layer.clearOf(rowTop, extent, endLeft, endLeft + shown) === rowTop
+        readonly property real startLeft: Loc.rightToLeft ? layer.width - Style.gap - shown : Style.gap
+        readonly property real endLeft: Loc.rightToLeft ? Style.gap : layer.width - Style.gap - shown
+        readonly property bool atLeft: (startOpen || !endOpen) !== Loc.rightToLeft
+        readonly property int rowTop: 4
+
         style: "HorizontalAlert"
-        x: Loc.rightToLeft ? layer.width - width - Style.gap : Style.gap
-        y: layer.crowded ? 4 : layer.height * 0.26
+        x: atLeft ? Style.gap : layer.width - width - Style.gap
+        y: !layer.crowded ? layer.height * 0.26
+           : startOpen || endOpen ? rowTop
+           : layer.clearOf(rowTop, extent, startLeft, startLeft + shown)
         horizontal: layer.crowded
         mirrored: layer.crowded && Loc.rightToLeft
         scale: layer.crowded ? 0.55 : 1
-        transformOrigin: Loc.rightToLeft ? Item.TopRight : Item.TopLeft
+        transformOrigin: atLeft ? Item.TopLeft : Item.TopRight
         capacity: 4
 
         look: ToastLook {
@@ -98,7 +127,7 @@ Item {
 
     ToastLane {
         style: "VillageAlerts"
-        y: layer.clearOfReserved(layer.height * 0.16, height)
+        y: layer.clearOf(layer.height * 0.16, height, 0, width)
         width: layer.width
 
         look: ToastLook {
@@ -127,7 +156,7 @@ Item {
 
     ToastLane {
         style: "VillageHorizontalAlert"
-        y: layer.clearOfReserved(layer.height * 0.25, height)
+        y: layer.clearOf(layer.height * 0.25, height, 0, width)
         width: layer.width
         capacity: 3
         stay: 1200

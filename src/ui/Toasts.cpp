@@ -55,3 +55,18 @@ void Toasts::HideAll() {
     heldBack_.clear();
     Q_EMIT cleared();
 }
+
+void Toasts::SetChanging(QQuickItem* counter, bool changing) {
+    changing_.removeIf([counter](const QPointer<QQuickItem>& item) { return !item || item == counter; });
+    if (changing && counter)
+        changing_.append(counter);
+    Q_EMIT changingChanged();
+}
+
+QList<QQuickItem*> Toasts::Changing() const {
+    QList<QQuickItem*> counters;
+    for (QQuickItem* counter : changing_)
+        if (counter)
+            counters.append(counter);
+    return counters;
+}

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QRectF>
 
 // One short message that floats over the game and takes no touches.
@@ -28,6 +30,8 @@ class Toasts : public QObject {
     Q_PROPERTY(bool overPopup READ OverPopup NOTIFY overPopupChanged)
     // A part of the screen with words of its own, which toasts keep clear of. Empty for none.
     Q_PROPERTY(QRectF reserved MEMBER reserved_ NOTIFY reservedChanged)
+    // The counters whose numbers have just changed, which toasts keep clear of while the player reads them.
+    Q_PROPERTY(QList<QQuickItem*> changing READ Changing NOTIFY changingChanged)
 
 public:
     static Toasts* Instance();
@@ -46,12 +50,16 @@ public:
     // Drops what is showing and what is held back.
     Q_INVOKABLE void HideAll();
 
+    Q_INVOKABLE void SetChanging(QQuickItem* counter, bool changing);
+    QList<QQuickItem*> Changing() const;
+
 Q_SIGNALS:
     void shown(const QString& style, const QString& text, const QString& sprite, int variation);
     void cleared();
     void pausedChanged();
     void overPopupChanged();
     void reservedChanged();
+    void changingChanged();
 
 private:
     // Private, or QML would make a second one instead of calling `create`.
@@ -60,4 +68,5 @@ private:
     bool paused_ = false;
     QRectF reserved_;
     QList<Toast> heldBack_;
+    QList<QPointer<QQuickItem>> changing_;
 };

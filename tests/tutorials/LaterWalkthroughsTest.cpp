@@ -102,6 +102,22 @@ TEST_P(WalkthroughScreenTest, TheGuideLeavesInSightWhatSheShows) {
     ExpectFreePlay();
 }
 
+TEST_P(WalkthroughScreenTest, TheGuideLeavesTheRefillAndItsPricesInSight) {
+    SetRemoteConfig(R"({"energy_enabled":true,"energy_start_point":0,"first_energy_add_mode":0})");
+    PlayBefore({});
+    EnergyController::Instance()->SetEnergy(0);
+    player.Tap("TapButton");
+    player.Wait(kSettlingSeconds);
+    ASSERT_TRUE(player.Sees("Message"));
+    ExpectTheCueInSight();
+    ExpectTheFingerOffTheWords();
+    // The popup shows whole, title and all.
+    const QQuickItem* popup = player.Object("EnergyRefillButtonsPopup");
+    QQuickItem* sheet = popup->property("panel").value<QQuickItem*>();
+    const QRectF said = player.Object("Message")->mapRectToScene(player.Object("Message")->boundingRect());
+    EXPECT_FALSE(said.intersects(sheet->mapRectToScene(sheet->boundingRect() | sheet->childrenRect())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WalkthroughScreenTest, testing::Values(QSize(540, 960), QSize(540, 1260)));
 
 TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain) {

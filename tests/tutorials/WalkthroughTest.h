@@ -5,6 +5,7 @@
 #include "engine/Popups.h"
 #include "engine/Scene.h"
 #include "support/PlayingTest.h"
+#include "ui/Lettering.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,14 +71,15 @@ protected:
             player.DragBetween(somewhere(), somewhere());
     }
 
-    // The guide's bubble leaves every lit window and the finger's target in sight, and each window's frame, 8 wide,
-    // shows whole.
+    // The guide's bubble leaves every lit window, the finger's target and what the step speaks of in sight, and each
+    // window's frame, 8 wide, shows whole. The finger's hand stays off the bubble.
     void ExpectTheCueInSight() {
         QQuickItem* spotlight = player.Find("Spotlight");
         const QQuickItem* bubble = player.Find("Message");
         if (!spotlight || !bubble)
             return;
-        const QString text = player.Text("MessageText");
+        const std::string text = player.Text("MessageText").toStdString();
+        const QObject* cue = spotlight->property("spotlight").value<QObject*>();
         const QRectF screen = spotlight->mapRectToScene(spotlight->boundingRect());
         const QRectF said = bubble->mapRectToScene(bubble->boundingRect());
         QList<QRectF> lit;
@@ -86,14 +88,37 @@ protected:
                 continue;
             lit.append(item->mapRectToScene(item->boundingRect()));
             const QRectF frame = item->mapRectToScene(item->boundingRect().marginsAdded({8, 8, 8, 8}));
-            EXPECT_TRUE(screen.contains(frame)) << text.toStdString() << ": a frame leaves the screen";
+            EXPECT_TRUE(screen.contains(frame)) << text << ": a frame leaves the screen";
         }
-        const QRectF target = spotlight->property("spotlight").value<QObject*>()->property("target").toRectF();
-        if (!target.isEmpty())
-            lit.append(spotlight->mapRectToScene(target));
+        for (const QVariant& area : cue->property("clear").toList())
+            lit.append(spotlight->mapRectToScene(area.toRectF()));
+        // The monster that a step speaks of, when no popup hides it.
+        for (const QString& shown : {"Monster", "MonsterHp"})
+            if (const QQuickItem* item = player.Find(shown); item && !Popups::AnyVisible())
+                lit.append(item->mapRectToScene(item->boundingRect()));
         for (const QRectF& window : lit)
-            EXPECT_FALSE(said.intersects(window))
-                << text.toStdString() << " covers " << window.top() << " to " << window.bottom();
+            EXPECT_FALSE(said.intersects(window)) << text << " covers " << window.top() << " to " << window.bottom();
+
+        if (const QQuickItem* hand = player.Find("Hand"))
+            EXPECT_FALSE(hand->mapRectToScene(hand->boundingRect()).intersects(said))
+                << text << ": the finger covers the bubble";
+    }
+
+    // The finger that taps a control on a popup covers none of the popup's words but the control's own.
+    void ExpectTheFingerOffTheWords() {
+        QQuickItem* spotlight = player.Object("Spotlight");
+        const QQuickItem* hand = player.Object("Hand");
+        const QObject* cue = spotlight->property("spotlight").value<QObject*>();
+        ASSERT_EQ(spotlight->parentItem(), Popups::LastShown());
+        const std::string text = player.Text("MessageText").toStdString();
+        const QRectF touched = hand->mapRectToScene(hand->boundingRect());
+        const QRectF target = spotlight->mapRectToScene(cue->property("target").toRectF());
+        for (Lettering* label : Scene::FindAll<Lettering>(spotlight->parentItem())) {
+            const QRectF ink = label->mapRectToScene(label->InkedArea());
+            if (label->isVisible() && !spotlight->isAncestorOf(label) && ink.intersects(touched) &&
+                !target.contains(ink.center()))
+                ADD_FAILURE() << text << ": the finger covers \"" << label->PlainText().toStdString() << '"';
+        }
     }
 
     static constexpr int kMostSteps = 300;

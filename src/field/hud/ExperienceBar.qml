@@ -22,6 +22,8 @@ Item {
         value: bar.experience.amount
         maximum: bar.experience.need
         text: bar.experience.amount + "/" + bar.experience.need
+
+        FreshNumber { value: bar.experience.amount }
     }
 
     Panel {

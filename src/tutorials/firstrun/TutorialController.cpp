@@ -29,6 +29,11 @@ GameController& Game() {
     return *GameController::Instance();
 }
 
+// Where the monster stands, with its health along the top.
+Mark Monster() {
+    return Game().tapButton;
+}
+
 } // namespace
 
 void TutorialController::StartTutorial() {
@@ -115,7 +120,8 @@ void TutorialController::RunSecondMonsterStep() {
 
 void TutorialController::RunWorkbench() {
     Game().blockDragging = false;
-    AskForPress(Named("WorkbenchButton"), "Tutorial.MonsterTooStrong", &TutorialController::RunWorkbenchTutorial);
+    AskForPress(Named("WorkbenchButton"), "Tutorial.MonsterTooStrong", &TutorialController::RunWorkbenchTutorial,
+                {Monster()});
 }
 
 void TutorialController::RunWorkbenchTutorial() {
@@ -124,7 +130,7 @@ void TutorialController::RunWorkbenchTutorial() {
 }
 
 void TutorialController::RunInventoryStep() {
-    AskForPress(Named("ChestButton"), "Tutorial.WorkbenchClose", &TutorialController::RunInventory);
+    AskForPress(Named("ChestButton"), "Tutorial.WorkbenchClose", &TutorialController::RunInventory, {Monster()});
 }
 
 void TutorialController::RunInventory() {

@@ -50,6 +50,9 @@ struct Cue {
     Mark destination;
     // What stays lit. With no window, nothing is dimmed.
     QList<Mark> windows;
+    // What the guide speaks of without lighting it, such as the monster that is too strong: the bubble leaves it in
+    // sight.
+    QList<Mark> subjects;
     // The bubble has a button, which is the way on.
     bool next = false;
     // Off where what lies outside the windows is worth watching.

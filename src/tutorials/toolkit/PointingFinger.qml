@@ -13,24 +13,82 @@ Item {
     readonly property bool arrow: gesture === "Arrow"
     // Along the top of the screen an arrow comes from below.
     readonly property bool arrowBelow: spotlight.target.top < 400
+    // Beside the right edge the hand comes from the left.
+    readonly property bool fromLeft: Math.max(spotlight.from.x, spotlight.to.x) > 900
     // Along the bottom the hand comes from above.
-    readonly property bool handAbove: spotlight.from.y > Display.height - hand.size
-    // How far up and down the screen it goes.
-    readonly property real rise: spotlight.from.y - (handAbove ? hand.size : 0)
-    readonly property real reach: arrow ? spotlight.target.bottom + (arrowBelow ? arrowAnimation.size : 0)
-                                        : Math.max(spotlight.from.y, drags ? spotlight.to.y : 0) + hand.size
+    readonly property bool fromAbove: spotlight.from.y > Display.height - hand.size
+    // Where the hand lies beside the tip: "below", "above", or along the target from its right or its left end. A hand
+    // that would cover words near the target turns the next way that covers none.
+    readonly property string pose: drags || arrow ? (fromAbove ? "above" : "below") : leastCovering()
+    readonly property bool rotated: pose === "right" || pose === "left"
+    readonly property point tip: tipFor(pose)
+    // What the finger covers as it plays, in the spotlight's coordinates.
+    readonly property rect area: !visible ? Qt.rect(0, 0, 0, 0)
+                                 : arrow ? Qt.rect(tip.x - arrowAnimation.size / 2,
+                                                   arrowBelow ? spotlight.target.bottom : spotlight.target.top - arrowAnimation.size - arrowAnimation.bob,
+                                                   arrowAnimation.size, arrowAnimation.size + arrowAnimation.bob)
+                                 : drags ? union(handAt(spotlight.from, pose), handAt(spotlight.to, pose))
+                                 : handAt(tip, pose)
+    // Around the tip, the hand lies below and to the right of it, from a pressed hand to a lifted one, which is a little
+    // larger.
+    readonly property var handBox: ({
+        left: -0.29 * hand.size, right: 0.79 * hand.size + 26, top: -0.18 * hand.size, bottom: 0.9 * hand.size + 36
+    })
     // From 0, lifted, to 1, on the glass; and how much of a drag is done.
     property real touch: 0
     property real travel: 0
 
+    // Where the finger touches: the target's middle; or, from beside the target, the point whose hand just meets it.
+    function tipFor(way: string): point {
+        const target = spotlight.target;
+        const middle = target.y + target.height / 2;
+        return way === "right" ? Qt.point(target.right - handBox.top, middle)
+             : way === "left" ? Qt.point(target.left + handBox.top, middle) : spotlight.from;
+    }
+
+    // The hand's rectangle over the whole tap, lifted and pressed, with its tip at that point.
+    function handAt(point: point, way: string): rect {
+        const left = handBox.left, right = handBox.right, top = handBox.top, bottom = handBox.bottom;
+        switch (way) {
+        case "right": return Qt.rect(point.x + top, point.y - right, bottom - top, right - left);
+        case "left": return Qt.rect(point.x - bottom, point.y + left, bottom - top, right - left);
+        }
+        const x = fromLeft ? point.x - right : point.x + left;
+        const y = way === "above" ? point.y - bottom : point.y + top;
+        return Qt.rect(x, y, right - left, bottom - top);
+    }
+
+    function union(a: rect, b: rect): rect {
+        const x = Math.min(a.x, b.x), y = Math.min(a.y, b.y);
+        return Qt.rect(x, y, Math.max(a.right, b.right) - x, Math.max(a.bottom, b.bottom) - y);
+    }
+
+    function leastCovering(): string {
+        const ways = fromAbove ? ["above", "below", "right", "left"] : ["below", "above", "right", "left"];
+        const covers = area => spotlight.words.some(word => word.x < area.right && area.x < word.right &&
+                                                          word.y < area.bottom && area.y < word.bottom);
+        // The wrist may leave the screen a little.
+        const spill = hand.size / 4;
+        const onScreen = area => area.x >= -spill && area.y >= -spill && area.right <= Display.width + spill &&
+                                 area.bottom <= Display.height + spill;
+        const free = ways.find(way => {
+            const area = handAt(tipFor(way), way);
+            return onScreen(area) && !covers(area);
+        });
+        return free ?? ways[0];
+    }
+
     objectName: "Finger"
-    x: spotlight.from.x + (drags ? travel * (spotlight.to.x - spotlight.from.x) : 0)
-    y: spotlight.from.y + (drags ? travel * (spotlight.to.y - spotlight.from.y) : 0)
+    x: tip.x + (drags ? travel * (spotlight.to.x - spotlight.from.x) : 0)
+    y: tip.y + (drags ? travel * (spotlight.to.y - spotlight.from.y) : 0)
     visible: gesture !== "None"
     onGestureChanged: if (play.running) play.restart()
 
+    // Where the glass is touched: under the tip, or on the end of the target beside it.
     Plate {
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: finger.pose === "right" ? finger.handBox.top
+                                      : finger.pose === "left" ? -finger.handBox.top : 0
         width: 110
         height: width
         visible: !finger.arrow
@@ -40,17 +98,19 @@ Item {
         scale: 0.4 + 0.6 * finger.touch
     }
 
-    // Its tip is on the origin. Beside the right edge it comes from the left.
+    // Its tip is on the origin.
     Item {
         visible: !finger.arrow
+        rotation: finger.pose === "right" ? -90 : finger.pose === "left" ? 90 : 0
         transform: Scale {
-            xScale: Math.max(finger.spotlight.from.x, finger.spotlight.to.x) > 900 ? -1 : 1
-            yScale: finger.handAbove ? -1 : 1
+            xScale: finger.fromLeft && !finger.rotated ? -1 : 1
+            yScale: finger.pose === "above" ? -1 : 1
         }
 
         Picture {
             id: hand
 
+            objectName: "Hand"
             x: -0.25 * size + 26 * (1 - finger.touch)
             y: -0.14 * size + 36 * (1 - finger.touch)
             size: 180
@@ -62,7 +122,9 @@ Item {
     Picture {
         id: arrowAnimation
 
-        readonly property real away: finger.spotlight.target.height / 2 + 30 * (1 - finger.touch)
+        // How far it rises off the target and back.
+        readonly property real bob: 30
+        readonly property real away: finger.spotlight.target.height / 2 + bob * (1 - finger.touch)
 
         x: -size / 2
         y: finger.arrowBelow ? away : -away - size

@@ -4,6 +4,7 @@
 #include "engine/EnumName.h"
 #include "engine/Popup.h"
 #include "engine/Popups.h"
+#include "ui/Lettering.h"
 
 #include <QRegion>
 
@@ -45,23 +46,62 @@ void Spotlight::Measure(const Cue& cue) {
     const QRect inside = screen.marginsRemoved({kFrameRoom, kFrameRoom, kFrameRoom, kFrameRoom});
     const QRectF target = cue.target.RectIn(view_);
     const QRectF destination = cue.destination.RectIn(view_);
-    QRectF busy = target | destination;
+    QVariantList clear;
+    for (const QRectF& area : {target, destination})
+        if (!area.isEmpty())
+            clear.append(area);
     QRegion shade = cue.dims && !cue.windows.isEmpty() ? screen : QRect();
     QVariantList windows;
     for (const Mark& mark : cue.windows) {
         const QRect window = mark.RectIn(view_).toRect() & inside;
         windows.append(QRectF(window));
         shade -= window;
-        busy |= window;
+        clear.append(QRectF(window));
     }
+    for (const Mark& subject : cue.subjects)
+        if (const QRectF area = subject.RectIn(view_); !area.isEmpty())
+            clear.append(area);
     QVariantList shades;
     for (const QRect& piece : shade)
         shades.append(QRectF(piece));
+    const QRectF sheet = SheetOf(cue);
 
-    if (std::tie(target, destination, windows, shades) == std::tie(target_, destination_, windows_, shades_))
+    if (std::tie(target, destination, windows, shades, clear, sheet) ==
+        std::tie(target_, destination_, windows_, shades_, clear_, sheet_))
         return;
-    std::tie(target_, destination_, busy_, windows_, shades_) = std::tie(target, destination, busy, windows, shades);
+    std::tie(target_, destination_, windows_, shades_, clear_, sheet_) =
+        std::tie(target, destination, windows, shades, clear, sheet);
+    // Looked for only when something has moved, and only for a hand that may turn: a screen holds many words.
+    words_ = cue.gesture == Gesture::Tap || cue.gesture == Gesture::Hold ? WordsNear(target) : QVariantList();
     Q_EMIT moved();
+}
+
+QRectF Spotlight::SheetOf(const Cue& cue) const {
+    const Popup* host = cue.target.Host();
+    auto* sheet = host ? host->property("panel").value<QQuickItem*>() : nullptr;
+    if (!sheet || !sheet->isVisible())
+        return {};
+    return sheet->mapRectToItem(view_, sheet->boundingRect() | sheet->childrenRect());
+}
+
+QVariantList Spotlight::WordsNear(const QRectF& target) const {
+    QVariantList words;
+    if (target.isEmpty())
+        return words;
+    const QRectF reach = target.marginsAdded({kHandReach, kHandReach, kHandReach, kHandReach});
+    // On a popup the words are the popup's; on the main screen, anybody's.
+    QQuickItem* root = view_->parentItem() != Object() ? view_->parentItem()
+                       : view_->window()               ? view_->window()->contentItem()
+                                                       : nullptr;
+    for (const Lettering* label : Scene::FindAll<Lettering>(root)) {
+        if (!label->isVisible() || label->opacity() == 0 || view_->isAncestorOf(label) ||
+            !reach.intersects(Scene::RectIn(label, view_)))
+            continue;
+        const QRectF ink = label->mapRectToItem(view_, label->InkedArea());
+        if (!ink.isEmpty() && reach.intersects(ink) && !target.contains(ink.center()))
+            words.append(ink);
+    }
+    return words;
 }
 
 QString Spotlight::GestureName() const {

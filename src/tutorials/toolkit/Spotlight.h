@@ -22,8 +22,13 @@ class Spotlight : public Behaviour, public Single<Spotlight> {
     Q_PROPERTY(QRectF target MEMBER target_ NOTIFY moved)
     Q_PROPERTY(QPointF from READ From NOTIFY moved)
     Q_PROPERTY(QPointF to READ To NOTIFY moved)
-    // What the bubble must keep clear of.
-    Q_PROPERTY(QRectF busy MEMBER busy_ NOTIFY moved)
+    // What the bubble must keep clear of: the windows, the target, where a drag ends and the step's subjects.
+    Q_PROPERTY(QVariantList clear MEMBER clear_ NOTIFY moved)
+    // The sheet of the popup that the target lies on, title and all; empty on the main screen. The bubble leaves it
+    // in sight where the screen has room beside it.
+    Q_PROPERTY(QRectF sheet MEMBER sheet_ NOTIFY moved)
+    // The words near the target, other than its own, which the finger keeps off.
+    Q_PROPERTY(QVariantList words MEMBER words_ NOTIFY moved)
 
 public:
     // Each owner has one cue at most.
@@ -48,6 +53,8 @@ protected:
 private:
     // The width of a lit window's frame, and a little more.
     static constexpr int kFrameRoom = 12;
+    // How far from its target the finger's hand reaches, whichever way it lies.
+    static constexpr double kHandReach = 240;
 
     struct Entry {
         const QObject* owner;
@@ -56,6 +63,8 @@ private:
 
     const Cue* Foremost() const;
     void Measure(const Cue& cue);
+    QRectF SheetOf(const Cue& cue) const;
+    QVariantList WordsNear(const QRectF& target) const;
     QString GestureName() const;
 
     QList<Entry> cues_;
@@ -67,5 +76,7 @@ private:
     QVariantList shades_;
     QRectF target_;
     QRectF destination_;
-    QRectF busy_;
+    QVariantList clear_;
+    QRectF sheet_;
+    QVariantList words_;
 };

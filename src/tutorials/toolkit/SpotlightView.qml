@@ -49,15 +49,11 @@ Item {
     GuideBubble {
         id: message
 
-        readonly property rect busy: view.spotlight.busy
-        // The finger sticks out past what it points at.
-        readonly property real below: Math.max(busy.bottom, finger.reach) + Style.margin
-        readonly property real above: Math.min(busy.top, finger.rise) - height - Style.margin
-        readonly property bool goesAbove: busy.top > view.height - below
+        // Bands of the screen that the bubble must leave in sight: what the spotlight names, and the finger.
+        readonly property var clear: [...view.spotlight.clear, finger.area].filter(area => area.height > 0)
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: busy.height === 0 ? view.height - height - 240
-                             : Math.max(Style.gapSmall, Math.min(goesAbove ? above : below, view.height - height))
+        y: view.bubbleTop(clear, view.spotlight.words, view.spotlight.sheet, view.spotlight.target, height)
         text: view.spotlight.messageText
         next: view.spotlight.next
     }
@@ -69,6 +65,36 @@ Item {
     }
 
     PointingFinger { id: finger; spotlight: view.spotlight }
+
+    // Where a bubble this high goes: just above or below one of the areas that it keeps clear of, meeting none of them,
+    // and as near the target as it can be, below it where there is room. It would rather leave the popup's sheet in
+    // sight, where the screen has room beside it, and then the words beside the target. With nothing to keep clear of,
+    // it waits low on the screen.
+    function bubbleTop(clear: var, words: var, sheet: rect, target: rect, extent: real): real {
+        if (clear.length === 0)
+            return view.height - extent - 240;
+        const lowest = view.height - extent - Style.gapSmall;
+        const meets = (top, area) => top < area.y + area.height && top + extent > area.y;
+        const placesClearOf = avoided => {
+            const places = [];
+            for (const area of sheet.height > 0 ? [...avoided, sheet] : avoided) {
+                for (const top of [area.y + area.height + Style.margin, area.y - extent - Style.margin]) {
+                    if (top >= Style.gapSmall && top <= lowest && !avoided.some(other => meets(top, other)))
+                        places.push(top);
+                }
+            }
+            return places;
+        };
+        const worded = placesClearOf([...clear, ...words]);
+        const plain = placesClearOf(clear);
+        const offSheet = places => places.filter(top => !meets(top, sheet));
+        const choice = [offSheet(worded), offSheet(plain), worded, plain].find(places => places.length > 0);
+        if (!choice)
+            return Math.max(Style.gapSmall, Math.min(target.y + target.height + Style.margin, lowest));
+        const below = choice.filter(top => top >= target.y + target.height);
+        const off = top => Math.abs(top + extent / 2 - (target.y + target.height / 2));
+        return (below.length > 0 ? below : choice).reduce((best, top) => off(top) < off(best) ? top : best);
+    }
 
     component Area: Rectangle {
         required property int index

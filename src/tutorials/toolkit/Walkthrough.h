@@ -31,10 +31,13 @@ protected:
 
     void Show(const Cue& cue);
     void HideCue();
-    // Frees the button, points at it, and awaits its press.
-    template <class Step> void AskForPress(Button* button, const QString& text, Step step) {
+    // Frees the button, points at it, and awaits its press. The bubble leaves the subjects in sight too.
+    template <class Step>
+    void AskForPress(Button* button, const QString& text, Step step, const QList<Mark>& subjects = {}) {
         button->SetInteractable(true);
-        Show(Cue::Tap(text, button));
+        Cue cue = Cue::Tap(text, button);
+        cue.subjects = subjects;
+        Show(cue);
         Await(button->onClick, step);
     }
     // Takes the cue away, frees the controls and awaits nothing more.
