@@ -57,6 +57,11 @@ TEST_F(TextTest, EveryAmountWithASignTakesOneFormInARightToLeftLanguage) {
     // An amount filled into a text turns round as one written in it does.
     EXPECT_EQ(Translated("Bonus.AddEmeralds", 5), Translated("Bonus.AddEmeralds").replace("+{0}", "5+"));
     EXPECT_EQ(Translated("Bonus.CritChance", 10), Translated("Bonus.CritChance").replace("{0}%", "%10"));
+    // A fraction turns round whole: the warriors' house adds 0.25 to the multiplier, not 25.
+    EXPECT_EQ(Translated("VillageBonus.CritMultiplier", 0.25f),
+              Translated("VillageBonus.CritMultiplier").replace("+{0}", "0.25+"));
+    EXPECT_EQ(Translated("Bonus.CritChance", 2.5f), Translated("Bonus.CritChance").replace("{0}%", "%2.5"));
+    EXPECT_EQ(TextUtils::MirrorSigns("+1,250 and 12.5 %"), "1,250+ and %12.5");
     // The store's profit reads as its sale does: "%15+" beside "%22-".
     EXPECT_EQ(TextUtils::GetTranslationForSale("PremiumStore.Profit", "+15%"),
               Localization::Translate("PremiumStore.Profit") + " %15+");

@@ -1,5 +1,6 @@
 #include "ItemsTest.h"
 #include "core/progress/UserProgress.h"
+#include "field/stats/PlayerStats.h"
 #include "items/furnace/MeltRecipeGrid.h"
 #include "items/hints/RecipePanel.h"
 #include "items/workbench/CraftingMenuGrid.h"
@@ -89,6 +90,25 @@ TEST_F(WorkbenchTest, AnUpgradeKeepsTheEnchantmentOfItsCore) {
     Bench().ClearGrid();
     EXPECT_EQ(InChest(0), "cobalt_sword 1 bite");
     EXPECT_EQ(InChest(1), "");
+}
+
+TEST_F(WorkbenchTest, AWeaponJustMadeIsWornOnceDraggedOntoItsSlot) {
+    for (const char* recipe : {"GR_Wooden_Sword", "GR_Cobalt_Sword"}) {
+        Open("WorkbenchPopup");
+        Lay(recipe);
+        player.Tap("CraftButton");
+        player.Drag("ResultSlot", "ChestSlot0");
+        Close("WorkbenchPopup");
+        const ItemSO* made = Kind(InChest(0).section(' ', 0, 0));
+        Open("InventoryPopup");
+        player.Drag("ChestSlot0", "WeaponSlot");
+        EXPECT_EQ(Stats().RawDamage(), static_cast<int>(made->bonuses.value(0).value)) << recipe;
+        ASSERT_EQ(Progress().GetAllEquipInventory().size(), 1) << recipe;
+        EXPECT_EQ(Progress().GetAllEquipInventory()[0].name, made->name) << recipe;
+        player.Drag("WeaponSlot", "ChestSlot0");
+        Close("InventoryPopup");
+        Chest().RemoveAll();
+    }
 }
 
 TEST_F(WorkbenchTest, AResultWaitsForRoomEvenAcrossARestart) {

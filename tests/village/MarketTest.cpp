@@ -39,6 +39,16 @@ TEST_F(MarketTest, GoodsBuyBricksAndExperienceUntilTheyRunOut) {
     EXPECT_EQ(Village().BuildingBlocks(), 30);
 }
 
+TEST_F(MarketTest, TheExperienceOfATradeIsSignedAsEveryOtherAmount) {
+    for (const auto& [language, shown] : {std::pair{"en", "+10"}, {"ar", "10+"}}) {
+        player.Quit();
+        player.Launch().language = language;
+        Play();
+        OpenMarket("Gardeners House");
+        EXPECT_EQ(player.Text("ManyBricks/TradeExperience"), shown) << language;
+    }
+}
+
 TEST_F(MarketTest, ATradeThatFitsOnlyInPartGivesNothingAndCostsNothing) {
     const int nearlyFull = InventoryService::Instance()->FreeSpaceAmount() * Trade("Coal").resource->stackLimit - 2;
     PutInChest("coal", nearlyFull);

@@ -35,7 +35,8 @@ QString TextUtils::GetSignedValue(const QString& sign, const QString& amount) {
 }
 
 QString TextUtils::MirrorSigns(QString text) {
-    static const QRegularExpression plus(R"(\+\s?(\d+))", QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression percent(R"((\d+)\s?%)", QRegularExpression::UseUnicodePropertiesOption);
+    // An amount keeps its fraction and its groups: "+0.25" becomes "0.25+", never "0+.25".
+    static const QRegularExpression plus(R"(\+\s?(\d+(?:[.,]\d+)*))", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression percent(R"((\d+(?:[.,]\d+)*)\s?%)", QRegularExpression::UseUnicodePropertiesOption);
     return text.replace(plus, R"(\1+)").replace(percent, R"(%\1)");
 }

@@ -122,10 +122,12 @@ void CraftingMenuGrid::CraftStation(const RecipeGrid& recipe) {
 
 void CraftingMenuGrid::CraftItem(const RecipeGrid& recipe) {
     PlayCraftSound(*recipe.output);
-    // A piece forged around an older one keeps what was done to that.
+    // A piece forged around an older one keeps what was done to that. Either way it is a new piece, which wearing it
+    // will tell from any other.
     const Item& core = Inputs()[kMiddleCell]->currentItem;
-    Item result = core.IsEquipment() ? core : Item();
-    result.itemSO = recipe.output;
+    const Item result = core.IsEquipment()
+                            ? Item(recipe.output, core.enchantment, core.potionBonus, core.potionBonusValue)
+                            : Item(recipe.output);
 
     ReportCraft(recipe);
     if (result.IsEquipment())

@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Core
 import Delvewick.Village
 
 // One trade: what the player gets, and the button that pays for it.
@@ -46,10 +47,11 @@ Panel {
 
             Label { width: words.width; align: Label.Start; wrap: true; text: menu.resourceName }
             Label {
+                objectName: "TradeExperience"
                 width: words.width
                 visible: menu.experience > 0
                 align: Label.Start
-                text: `<sprite="icons/experience"> +${menu.experience}`
+                text: '<sprite="icons/experience"> ' + TextUtils.GetSignedValue("+", menu.experience)
                 size: Style.textSmall
                 color: Style.softInk
             }
