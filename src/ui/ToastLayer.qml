@@ -178,7 +178,7 @@ Item {
 
                 Picture { visible: sprite !== ""; sprite: balance.sprite; size: 80 }
                 Label {
-                    text: (balance.spent ? "-" : "+") + balance.text
+                    text: balance.text
                     size: Style.textLarge
                     color: balance.spent ? Style.coral : Style.emerald
                 }

@@ -12,7 +12,7 @@ struct Toast {
     // "ScreenCenterAlert": big news in mid-screen.
     // "HorizontalAlert": a quest's picture sliding in at the side; variation 0 is new, 1 is finished.
     // "VillageAlerts": a sentence about what stands in the way; variation 5 means "no room".
-    // "VillageHorizontalAlert": a picture and an amount; variation 0 is gained, 1 is spent.
+    // "VillageHorizontalAlert": a picture and an amount with its sign; variation 0 is gained, 1 is spent.
     QString style{};
     QString text{};
     QString sprite{};

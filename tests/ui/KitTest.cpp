@@ -206,7 +206,7 @@ TEST_F(KitTest, ToastsWaitOutAPauseAndThenPass) {
     toasts.Pause();
     toasts.Pause();
     toasts.Show({.style = "ScreenCenterAlert", .text = "Level up"});
-    toasts.Show({.style = "VillageHorizontalAlert", .text = "5", .sprite = "icons/brick", .variation = 1});
+    toasts.Show({.style = "VillageHorizontalAlert", .text = "-5", .sprite = "icons/brick", .variation = 1});
     player.Wait(5);
     EXPECT_EQ(player.Text("ToastLayer"), "");
 

@@ -53,7 +53,7 @@ TEST_F(HarvestTest, AHarvestStopsAtTheCapButTheSkinsShareDoesNot) {
     player.Away(kPeriod);
     player.Frame();
     Press("CollectGoodsButton");
-    EXPECT_THAT(TakeToasts(), testing::ElementsAre("4", Localization::Translate("Village.StorageLimit")));
+    EXPECT_THAT(TakeToasts(), testing::ElementsAre("+4", Localization::Translate("Village.StorageLimit")));
     EXPECT_TRUE(player.Sees("CollectGoodsButton"));
 }
 

@@ -29,7 +29,7 @@ TEST_F(MarketTest, GoodsBuyBricksAndExperienceUntilTheyRunOut) {
     Village().SetGoods(50);
     OpenMarket("Gardeners House");
     Buy("ManyBricks");
-    EXPECT_THAT(TakeToasts(), ElementsAre("30", "10", "50"));
+    EXPECT_THAT(TakeToasts(), ElementsAre("+30", "+10", "-50"));
     Buy("FewBricks");
     EXPECT_TRUE(Logged("onExchangeFailed: Not enough goods! 0 < 20"));
 
@@ -39,13 +39,19 @@ TEST_F(MarketTest, GoodsBuyBricksAndExperienceUntilTheyRunOut) {
     EXPECT_EQ(Village().BuildingBlocks(), 30);
 }
 
-TEST_F(MarketTest, TheExperienceOfATradeIsSignedAsEveryOtherAmount) {
-    for (const auto& [language, shown] : {std::pair{"en", "+10"}, {"ar", "10+"}}) {
+TEST_F(MarketTest, TheAmountsOfATradeAreSignedAsEveryOtherAmount) {
+    const std::vector<std::pair<QString, QStringList>> languages{{"en", {"+10", "+30", "+10", "-50"}},
+                                                                 {"ar", {"10+", "30+", "10+", "50-"}}};
+    for (const auto& [language, shown] : languages) {
         player.Quit();
         player.Launch().language = language;
         Play();
+        Village().SetGoods(50);
         OpenMarket("Gardeners House");
-        EXPECT_EQ(player.Text("ManyBricks/TradeExperience"), shown) << language;
+        EXPECT_EQ(player.Text("ManyBricks/TradeExperience"), shown[0]) << language.toStdString();
+        TakeToasts();
+        Buy("ManyBricks");
+        EXPECT_EQ(TakeToasts(), shown.mid(1)) << language.toStdString();
     }
 }
 

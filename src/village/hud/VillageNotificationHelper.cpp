@@ -1,5 +1,6 @@
 #include "village/hud/VillageNotificationHelper.h"
 
+#include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "ui/Toasts.h"
 #include "village/VillageBalances.h"
@@ -17,8 +18,10 @@ void VillageNotificationHelper::Awake() {
 void VillageNotificationHelper::Reaction(int value, int previous) {
     if (!IsActiveAndEnabled())
         return;
-    Toasts::Instance()->Show({.style = styleID,
-                              .text = ToText(std::abs(qint64{value} - previous)),
-                              .sprite = iconSprite,
-                              .variation = value > previous ? 0 : 1});
+    const bool gained = value > previous;
+    Toasts::Instance()->Show(
+        {.style = styleID,
+         .text = TextUtils::GetSignedValue(gained ? "+" : "-", ToText(std::abs(qint64{value} - previous))),
+         .sprite = iconSprite,
+         .variation = gained ? 0 : 1});
 }

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
+#include "core/text/TextUtils.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Popups.h"
@@ -24,8 +25,10 @@ namespace {
 enum ToastLook { kGained = 0, kSpent = 1, kNoRoom = 5 };
 
 void Announce(const Sprite& sprite, int amount, ToastLook look = kGained) {
-    Toasts::Instance()->Show(
-        {.style = "VillageHorizontalAlert", .text = ToText(amount), .sprite = sprite, .variation = look});
+    Toasts::Instance()->Show({.style = "VillageHorizontalAlert",
+                              .text = TextUtils::GetSignedValue(look == kSpent ? "-" : "+", ToText(amount)),
+                              .sprite = sprite,
+                              .variation = look});
 }
 
 void AnnounceNoRoom(const QString& key) {
