@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
+#include "field/mine/MineController.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
 #include "items/model/ItemsUtils.h"
@@ -25,6 +26,7 @@ constexpr Cell kLeft{2, 1};
 constexpr Cell kRight{2, 3};
 constexpr double kSecondsBeforeTheEnd = 2;
 constexpr double kHarvestSeconds = 300;
+constexpr int kMineCells = 9;
 
 // Whatever a move takes out of one document it puts into another. A kill just after it must leave the documents as a
 // quit would: the thing in one place or the other, never in both, never in neither.
@@ -57,6 +59,18 @@ public:
 
     static void Put(const QString& name, int amount) {
         InventoryService::Instance()->AddItemToInventory(Item(Kind(name)), amount);
+    }
+
+    // The first of the mine's cells that hides something for the chest, drawing its gifts again until one does.
+    static int CellWithAThing() {
+        MineController& mine = *MineController::Instance();
+        while (true) {
+            for (int cell = 0; cell < kMineCells; ++cell) {
+                if (mine.At(cell)->Class != MineGiftClass::Income)
+                    return cell;
+            }
+            mine.GenerateGifts(kMineCells, 2);
+        }
     }
 
     void Open(const QString& popup) {
@@ -200,6 +214,11 @@ const KillTest::Move moves[] = {
      [](KillTest& test) {
          test.Press("VillageButtonImage");
          test.Press("CollectGoodsButton");
+     }},
+    {"AStickOfTntBlownForAGift", [](KillTest&) { KillTest::Put("TNT", 2); },
+     [](KillTest& test) {
+         test.Open("MinePopup");
+         test.Press(QString("MineCell%1").arg(KillTest::CellWithAThing()));
      }},
 };
 
