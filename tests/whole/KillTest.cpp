@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
+#include "field/mine/MineController.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
 #include "items/model/ItemsUtils.h"
@@ -25,6 +26,9 @@ constexpr Cell kLeft{2, 1};
 constexpr Cell kRight{2, 3};
 constexpr double kSecondsBeforeTheEnd = 2;
 constexpr double kHarvestSeconds = 300;
+constexpr int kMineCells = 9;
+// The save period, and the seconds that the move and the restart take.
+constexpr quint64 kMostSecondsOfIncomeLost = 40;
 
 // Whatever a move takes out of one document it puts into another. A kill just after it must leave the documents as a
 // quit would: the thing in one place or the other, never in both, never in neither.
@@ -52,11 +56,24 @@ public:
     using PlayingTest::NameOf;
     using PlayingTest::Place;
     using PlayingTest::Press;
+    using PlayingTest::Progress;
     using PlayingTest::Restart;
     using PlayingTest::SetHighestRung;
 
     static void Put(const QString& name, int amount) {
         InventoryService::Instance()->AddItemToInventory(Item(Kind(name)), amount);
+    }
+
+    // The first of the mine's cells that hides something for the chest, drawing its gifts again until one does.
+    static int CellWithAThing() {
+        MineController& mine = *MineController::Instance();
+        while (true) {
+            for (int cell = 0; cell < kMineCells; ++cell) {
+                if (mine.At(cell)->Class != MineGiftClass::Income)
+                    return cell;
+            }
+            mine.GenerateGifts(kMineCells, 2);
+        }
     }
 
     void Open(const QString& popup) {
@@ -65,9 +82,15 @@ public:
     }
 
 protected:
-    // Each member of each document after the restart that follows the move, its time stamps aside, and without the
-    // coins that the save period may cost a kill.
-    std::map<QString, QString> AfterRestart(const Move& move, bool killed) {
+    // Each member of each document after the restart that follows the move, its time stamps aside; the coins, which
+    // the save period may cost a kill, apart.
+    struct Ending {
+        std::map<QString, QString> members;
+        quint64 coins = 0;
+        quint64 income = 0;
+    };
+
+    Ending AfterRestart(const Move& move, bool killed) {
         Random::Seed(1);
         Play();
         move.make(*this);
@@ -75,11 +98,12 @@ protected:
         killed ? player.Kill() : player.Quit();
         Play();
         const double saleLeft = MergeController::Instance()->SaleExpirationTimer() - Clock::UtcNow();
+        Ending ending{{}, Progress().Coins(), Progress().CoinsPerSecond()};
         player.Quit();
 
-        std::map<QString, QString> members = Members(Stored());
-        members["sale tens of minutes left"] = QString::number(qRound(saleLeft / 600));
-        return members;
+        ending.members = Members(Stored());
+        ending.members["sale tens of minutes left"] = QString::number(qRound(saleLeft / 600));
+        return ending;
     }
 
     static std::map<QString, QString> Members(const QVariantMap& stored) {
@@ -125,17 +149,23 @@ TEST_P(KillAfterAMove, LeavesTheDocumentsThatAQuitWould) {
     player.Quit();
     const QVariantMap start = Stored();
 
-    std::map<QString, QString> quit = AfterRestart(move, false);
+    Ending quit = AfterRestart(move, false);
     std::map<QString, QString> unmoved = Members(start);
-    unmoved["sale tens of minutes left"] = quit["sale tens of minutes left"];
-    ASSERT_NE(quit, unmoved) << "the move changed nothing";
+    unmoved["sale tens of minutes left"] = quit.members["sale tens of minutes left"];
+    ASSERT_NE(quit.members, unmoved) << "the move changed nothing";
     Store(start);
+    const Ending kill = AfterRestart(move, true);
     QStringList differences;
-    for (const auto& [member, value] : AfterRestart(move, true)) {
-        if (quit[member] != value)
-            differences.append(Format("{0} is {1} after a kill and {2} after a quit", member, value, quit[member]));
+    for (const auto& [member, value] : kill.members) {
+        if (quit.members[member] != value)
+            differences.append(
+                Format("{0} is {1} after a kill and {2} after a quit", member, value, quit.members[member]));
     }
     EXPECT_THAT(differences, testing::IsEmpty());
+    // The income of one save period, and no more.
+    const quint64 apart = std::max(kill.coins, quit.coins) - std::min(kill.coins, quit.coins);
+    EXPECT_LE(apart, quit.income * kMostSecondsOfIncomeLost)
+        << kill.coins << " coins after a kill, " << quit.coins << " after a quit";
 }
 
 const KillTest::Move moves[] = {
@@ -200,6 +230,20 @@ const KillTest::Move moves[] = {
      [](KillTest& test) {
          test.Press("VillageButtonImage");
          test.Press("CollectGoodsButton");
+     }},
+    {"ABlockBoughtWithCoins",
+     [](KillTest& test) {
+         KillTest::SetHighestRung(5);
+         test.Progress().SetCoins(2 * MergeController::Instance()->GetPresset(3)->Price());
+     },
+     [](KillTest& test) {
+         test.Press("StoreButton");
+         test.Press("BlockCell_3/BuyButton");
+     }},
+    {"AStickOfTntBlownForAGift", [](KillTest&) { KillTest::Put("TNT", 2); },
+     [](KillTest& test) {
+         test.Open("MinePopup");
+         test.Press(QString("MineCell%1").arg(KillTest::CellWithAThing()));
      }},
 };
 

@@ -99,13 +99,15 @@ std::optional<MineGift> MineController::OpenGift(int index) {
     const bool needsRoom = item && (tntCount > 1 || gift->Count > item->stackLimit);
     if (needsRoom && !EnsureChestRoom(item, gift->Count))
         return std::nullopt;
+    // Granted in the same step as the stick is spent, so that no save can hold the one without the other.
     BlowUpTNT();
+    Grant(*gift);
     UserProgress::Current()->SetMineExplotionTotal(SaturatingAdd(UserProgress::Current()->MineExplotionTotal(), 1));
     QuestController::Instance()->OnMineExplotion();
     return gift;
 }
 
-void MineController::TakeGift(const MineGift& gift) {
+void MineController::Grant(const MineGift& gift) {
     if (gift.Class == MineGiftClass::Income && gift.Type == MineGiftType::Money) {
         UserProgress::Current()->AddCoins(CalculateGoldInMinutes(gift.Count));
     } else if (const ItemSO* item = ItemOf(gift)) {

@@ -24,9 +24,8 @@ public:
     const Gifts& GenerateGifts(int count, int sameCount);
     const Gifts& GetGifts() const { return randomGifts; }
     std::optional<MineGift> At(int index) const;
-    // Spends the TNT. None if there is no TNT or no gift, or the gift would not fit in the chest.
+    // Spends the TNT and grants the gift. None if there is no TNT or no gift, or the gift would not fit in the chest.
     std::optional<MineGift> OpenGift(int index);
-    void TakeGift(const MineGift& gift);
     static quint64 CalculateGoldInMinutes(int minutes);
     void Reset();
 
@@ -38,6 +37,7 @@ protected:
 
 private:
     std::optional<MineGift> GenerateGift() const;
+    void Grant(const MineGift& gift);
 
     QList<MineGift> gifts;
     PercentDistribution distribution;

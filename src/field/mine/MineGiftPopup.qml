@@ -2,7 +2,7 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 
-// The gift just blown out of a cell. Hiding the popup takes it.
+// The gift just blown out of a cell, already in the chest.
 PopupFrame {
     id: popup
 

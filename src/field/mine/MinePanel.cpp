@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/analytics/AnalyticsInitializer.h"
-#include "core/progress/UserProgress.h"
 #include "core/settings/PlaySfx.h"
 #include "core/text/CounterText.h"
 #include "engine/Localization.h"
@@ -46,19 +45,11 @@ QVariantMap OpenedCell(const MineGift& gift) {
 void MinePanel::Awake() {
     MineController::OnNewGiftsGenerated.Add(this, &MinePanel::CloseCells);
     MineController::OnTNTChanged.Add(this, [this](int count) { Publish(tntCount_, count); });
-    giftPopup_->OnHidden.Add(this, &MinePanel::TakeGift);
-}
-
-// The game may never come back from the background.
-void MinePanel::OnApplicationPause(bool paused) {
-    if (paused && gift) {
-        TakeGift();
-        UserProgress::Current()->ProgressUpdate.Raise(ProgressUpdatePriority::CRITICAL);
-    }
+    giftPopup_->OnHidden.Add(this, &MinePanel::HideGift);
 }
 
 void MinePanel::ShowMinePanel() {
-    TakeGift();
+    HideGift();
     MineController::Instance()->GenerateGifts(kCells, kMostAlike);
     MineController::Instance()->UpdateTNT();
     Log::Info("ShowMinePanel: {0}", Scene::FindAbove<Popup>(Object())->objectName());
@@ -72,7 +63,7 @@ void MinePanel::Tap(int index) {
     QList<QVariantMap> cells = cells_.All();
     if (cells[index]["opened"].toBool())
         return;
-    TakeGift();
+    HideGift();
     gift = MineController::Instance()->OpenGift(index);
     if (!gift)
         return;
@@ -90,9 +81,8 @@ void MinePanel::Tap(int index) {
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::MineDinamiteUsed, {{"gift", gift->DescriptionKey}});
 }
 
-void MinePanel::TakeGift() {
-    if (!gift)
+void MinePanel::HideGift() {
+    if (!std::exchange(gift, {}))
         return;
-    MineController::Instance()->TakeGift(*std::exchange(gift, {}));
     giftPopup_->Hide();
 }

@@ -8,8 +8,7 @@
 
 class Popup;
 
-// The mine's nine cells and the gift just blown out of one. That gift is already paid for, so however its popup goes
-// away, it is granted.
+// The mine's nine cells and the gift just blown out of one, which the blast has already put into the chest.
 class MinePanel : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -24,11 +23,10 @@ class MinePanel : public Behaviour {
 public:
     Q_INVOKABLE void ShowMinePanel();
     Q_INVOKABLE void Tap(int index);
-    Q_INVOKABLE void TakeGift();
+    Q_INVOKABLE void HideGift();
 
 protected:
     void Awake() override;
-    void OnApplicationPause(bool paused) override;
 
 private:
     Rows* Cells() { return &cells_; }

@@ -21,7 +21,7 @@ PopupFrame {
         trackPopup.OpenPopup();
     }
     onHidden: {
-        mine.TakeGift();
+        mine.HideGift();
         trackPopup.ClosePopup();
     }
 
