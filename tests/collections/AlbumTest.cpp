@@ -45,6 +45,13 @@ protected:
     }
 
     bool ButtonHasDot() { return player.Object("CollectionButton")->property("alert").toBool(); }
+
+    QStringList CellsMadeOn(const QString& page) {
+        QStringList names;
+        for (const Button* cell : Scene::FindAll<Button>(Scene::Find(player.Object("CollectionsPopup"), page)))
+            names.append(cell->objectName());
+        return names.filter(QRegularExpression("^Entry_"));
+    }
 };
 
 TEST_F(AlbumTest, TheButtonUnlocksWhenTheFifthBlockHasBeenPresented) {
@@ -201,6 +208,31 @@ TEST_F(AlbumTest, TheOtherTabsAreFilledOnceWhileTheAlbumIsOpen) {
     Press("ItemsTab");
     EXPECT_EQ(cellsOfItems(), 111);
     EXPECT_EQ(player.Text("CollectionProgress"), "0/111");
+}
+
+// Ninety blocks made in one frame would make the opening late, so the cells come where the view opens first.
+TEST_F(AlbumTest, ALongTabMakesTheCellsInViewFirstAndTheOthersAFewAFrame) {
+    for (const int gift : {0, 60}) {
+        SCOPED_TRACE(gift);
+        RestartAtRung(89);
+        for (int block = 0; block < gift; ++block)
+            Album().OnStatusChanged(Blocks, QString::number(block), Collected);
+        player.Tap("CollectionButton");
+        QStringList made = CellsMadeOn("BlocksPage");
+        EXPECT_LE(made.size(), 13);
+        EXPECT_TRUE(made.contains(QString("Entry_%1").arg(gift)));
+        for (int frame = 0; frame < 30; ++frame) {
+            player.Frame();
+            const QStringList before = std::exchange(made, CellsMadeOn("BlocksPage"));
+            EXPECT_LE(made.size() - before.size(), 16);
+        }
+        EXPECT_EQ(made.size(), 90);
+        EXPECT_EQ(made.removeDuplicates(), 0);
+        EXPECT_TRUE(player.Sees(QString("Entry_%1/Gift").arg(gift)));
+        EXPECT_TRUE(player.Sees(QString("Entry_%1/Gift").arg(gift + 4)));
+        EXPECT_EQ(CellsMadeOn("ItemsPage").size(), 111);
+        Press("CloseButton");
+    }
 }
 
 TEST_F(AlbumTest, ItOpensOnTheFirstGift) {

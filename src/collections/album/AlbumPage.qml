@@ -4,87 +4,100 @@ import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Collections
 
-// One tab of the album. Every cell has its place from the start, worked out here, but gets its look only when it first
-// comes near the view.
+// One tab of the album. Its body is made when the tab first shows or its cells are first dealt, not along with the album.
+// Every cell's place is worked out here from its section and its index there, and a cell gets its look only when it
+// first comes near the view.
 Item {
     id: page
 
     required property CollectionViewer viewer
     property bool cards: false
-    readonly property alias bar: scroll.bar
-
-    readonly property int columns: 4
-    readonly property real cellWidth: scroll.rowWidth / columns
-    readonly property real cellHeight: cellWidth * (cards ? 1.43 : 1)
-    // The stretch of the list that is worth drawing. It moves in steps, so that a swipe disturbs few bindings.
-    readonly property int nearTop: cellHeight * Math.floor(scroll.contentY / cellHeight - 1)
-    readonly property int nearBottom: nearTop + dealer.share * (scroll.height + 2 * cellHeight)
-
-    function headingHeight(section: var): real {
-        return section.heading === "" ? 0 : 90;
-    }
-
-    function heightOfFirst(count: int): real {
-        let sum = 0;
-        for (let index = 0; index < count; ++index) {
-            const section = viewer.sections[index];
-            sum += headingHeight(section) + Math.ceil(section.cells.length / columns) * cellHeight;
-        }
-        return sum;
-    }
+    // Set by the body once it is made.
+    property ScrollBar bar: null
 
     anchors.fill: parent
     visible: false
 
     Dealer { id: dealer }
-    CollectionProgressor { id: progress; width: parent.width; current: page.viewer.found; total: page.viewer.total }
 
-    ScrollView {
-        id: scroll
-
-        anchors { fill: parent; topMargin: progress.height + Style.gapSmall }
+    Repeater {
+        model: page.visible || page.viewer.total > 0 ? 1 : 0
 
         Item {
-            width: scroll.rowWidth
-            height: page.heightOfFirst(page.viewer.sections.length)
+            id: body
 
-            Repeater {
-                model: page.viewer.sections
+            readonly property int columns: page.viewer.columns
+            readonly property real cellWidth: scroll.rowWidth / columns
+            readonly property real cellHeight: cellWidth * (page.cards ? 1.43 : 1)
+            readonly property real headingHeight: 90
+            // Where the cells of each section begin and, last, where the page ends.
+            readonly property var starts: {
+                const list = [];
+                let sum = 0;
+                for (const section of page.viewer.sections) {
+                    sum += section.heading === "" ? 0 : headingHeight;
+                    list.push(sum);
+                    sum += Math.ceil(section.count / columns) * cellHeight;
+                }
+                list.push(sum);
+                return list;
+            }
+            // The stretch of the list that is worth drawing. It moves in steps, so that a swipe disturbs few bindings.
+            readonly property int nearTop: cellHeight * Math.floor(scroll.contentY / cellHeight - 1)
+            readonly property int nearBottom: nearTop + dealer.share * (scroll.height + 2 * cellHeight)
+
+            width: page.width
+            height: page.height
+            Component.onCompleted: page.bar = scroll.bar
+
+            CollectionProgressor {
+                id: progress
+
+                width: parent.width
+                current: page.viewer.found
+                total: page.viewer.total
+            }
+
+            ScrollView {
+                id: scroll
+
+                anchors { fill: parent; topMargin: progress.height + Style.gapSmall }
 
                 Item {
-                    id: section
+                    width: scroll.rowWidth
+                    height: body.starts[body.starts.length - 1]
 
-                    required property int index
-                    required property var modelData
-                    readonly property real start: page.heightOfFirst(index) + heading.height
+                    Repeater {
+                        model: page.viewer.sections
 
-                    Label {
-                        id: heading
+                        Label {
+                            required property int index
+                            required property var modelData
 
-                        y: section.start - height
-                        width: scroll.rowWidth
-                        height: page.headingHeight(section.modelData)
-                        text: section.modelData.heading
-                        size: Style.textLarge
+                            y: body.starts[index] - height
+                            width: scroll.rowWidth
+                            height: modelData.heading === "" ? 0 : body.headingHeight
+                            text: modelData.heading
+                            size: Style.textLarge
+                        }
                     }
 
                     Repeater {
-                        model: section.modelData.cells
+                        model: page.viewer.dealt
 
                         AlbumCell {
-                            required property int index
-                            required property var modelData
-                            readonly property int column: index % page.columns
-                            readonly property real place: section.start
-                                                          + Math.floor(index / page.columns) * page.cellHeight
+                            required property var row
+                            readonly property int column: row.index % body.columns
+                            readonly property real place: body.starts[row.section]
+                                                          + Math.floor(row.index / body.columns) * body.cellHeight
 
-                            entry: modelData
+                            entry: row.entry
                             card: page.cards
-                            near: page.bar.height > 0 && place >= page.nearTop && place < page.nearBottom
-                            x: (Loc.rightToLeft ? page.columns - 1 - column : column) * page.cellWidth + 6
+                            near: scroll.bar.height > 0 && place >= body.nearTop && place < body.nearBottom
+                            x: (Loc.rightToLeft ? body.columns - 1 - column : column) * body.cellWidth + 6
                             y: place
-                            width: page.cellWidth - Style.gapSmall
-                            height: page.cellHeight - Style.gapSmall
+                            width: body.cellWidth - Style.gapSmall
+                            height: body.cellHeight - Style.gapSmall
                         }
                     }
                 }

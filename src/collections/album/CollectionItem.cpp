@@ -111,7 +111,7 @@ void CollectionItem::StartVisibilityCheck() {
 Routine CollectionItem::CheckVisibility() {
     while (_status == CollectionStatus::Uncollected) {
         co_await Seconds(kVisibilityPeriod);
-        if (RectTransformExtension::IsVisibleFrom(view))
+        if (view && RectTransformExtension::IsVisibleFrom(view))
             break;
     }
     if (IsNew())

@@ -5,8 +5,14 @@
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 
+#include <numeric>
+#include <tuple>
+
 void CollectionViewer::OnEnable() {
-    Prepare();
+    if (_collectionItems.isEmpty())
+        PopulateView();
+    Deal(kFirstHelping);
+    StartRoutine(DealTheRest());
     CollectionProgress::OnNewView.Add(this, &CollectionViewer::UpdateAlert);
     UpdateAlert();
     for (CollectionItem* cell : Cells())
@@ -20,24 +26,57 @@ void CollectionViewer::OnDisable() {
         cell->OnDisable();
 }
 
-void CollectionViewer::Prepare() {
+bool CollectionViewer::Prepare() {
     if (_collectionItems.isEmpty())
         PopulateView();
+    Deal(kDealtAFrame);
+    return IsDealt();
 }
 
+// Cells are dealt from where the view opens, at the top or around the first gift, and the gift itself first, since the
+// tab scrolls to it.
 void CollectionViewer::PopulateView() {
     Populate();
     found_ =
         Total() - static_cast<int>(std::ranges::count(Cells(), CollectionStatus::Unavailable, &CollectionItem::Status));
+    const auto found = std::ranges::find(Cells(), CollectionStatus::Uncollected, &CollectionItem::Status);
+    const qsizetype gift = found == Cells().end() ? -1 : found - Cells().begin();
+    const qsizetype top = gift < 0 ? 0 : std::max<qsizetype>(0, gift / kColumns - kRowsAboveGift);
+    dealing_.resize(places_.size());
+    std::iota(dealing_.begin(), dealing_.end(), 0);
+    std::ranges::stable_sort(dealing_, {}, [gift, top](qsizetype cell) {
+        const qsizetype row = cell / kColumns;
+        return std::tuple(cell != gift, std::abs(row - top), row < top);
+    });
     Q_EMIT populated();
 }
 
 void CollectionViewer::AddSection(const QString& headingKey, const QList<CollectionItem*>& cells) {
     _collectionItems += cells;
-    QVariantList objects;
-    for (CollectionItem* cell : cells)
-        objects.append(QVariant::fromValue(cell));
-    sections_.append(QVariantMap{{"heading", Localization::Translate(headingKey)}, {"cells", objects}});
+    const int section = static_cast<int>(sections_.size());
+    for (int index = 0; CollectionItem * cell : cells)
+        places_.append({{"entry", QVariant::fromValue(cell)}, {"section", section}, {"index", index++}});
+    sections_.append(QVariantMap{{"heading", Localization::Translate(headingKey)}, {"count", cells.size()}});
+}
+
+void CollectionViewer::Deal(qsizetype count) {
+    const qsizetype before = dealt_.rowCount();
+    const qsizetype after = std::min(before + count, places_.size());
+    if (after == before)
+        return;
+    QList<QVariantMap> rows = dealt_.All();
+    for (qsizetype next = before; next < after; ++next)
+        rows.append(places_[dealing_[next]]);
+    dealt_.Set(rows);
+}
+
+// A tab shown by a touch goes on in the same frame, and that frame has had its helping.
+Routine CollectionViewer::DealTheRest() {
+    co_await NextFrame();
+    while (!IsDealt()) {
+        co_await NextFrame();
+        Deal(kDealtAFrame);
+    }
 }
 
 void CollectionViewer::UpdateAlert() {
@@ -53,6 +92,9 @@ Routine CollectionViewer::ScrollToUncollected() {
     } else {
         scrollRect->SetValue(1);
     }
-    co_await NextFrame();
+    // The walkthrough holds the buttons it finds then, so every cell must be there.
+    do {
+        co_await NextFrame();
+    } while (!IsDealt());
     OnRendered();
 }

@@ -2,19 +2,25 @@
 
 #include "collections/album/CollectionTypes.h"
 #include "engine/Behaviour.h"
+#include "engine/Rows.h"
 #include "ui/ScrollBar.h"
 
 class CollectionItem;
 
 // One tab of the album: its cells in sections, its progress and its dot. The cells are filled when the tab first shows,
-// unless they were prepared before, and each showing scrolls to the first gift.
+// unless they were prepared before, and each showing scrolls to the first gift. The page makes a cell once it is dealt:
+// those where the view opens at once, the others a few a frame, so that a long tab does not make its frame late.
 class CollectionViewer : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
     Q_PROPERTY(ScrollBar* scrollRect MEMBER scrollRect)
-    // Each has a `heading`, which may be empty, and its `cells`.
+    // Each has a `heading`, which may be empty, and the `count` of its cells.
     Q_PROPERTY(QVariantList sections MEMBER sections_ NOTIFY populated)
+    // The cells dealt so far, those where the view opens first: each row has its `entry`, its `section` and its `index`
+    // there.
+    Q_PROPERTY(Rows* dealt READ Dealt CONSTANT)
+    Q_PROPERTY(int columns READ Columns CONSTANT)
     Q_PROPERTY(int found MEMBER found_ NOTIFY populated)
     Q_PROPERTY(int total READ Total NOTIFY populated)
     Q_PROPERTY(bool alert MEMBER alert NOTIFY changed)
@@ -22,9 +28,12 @@ class CollectionViewer : public Behaviour {
 public:
     CollectionsType Type() const { return type_; }
     const QList<CollectionItem*>& Cells() const { return _collectionItems; }
+    Rows* Dealt() { return &dealt_; }
+    static int Columns() { return kColumns; }
     void SetAlert(bool on) { Publish(alert, on); }
-    // Fills the cells ahead of the first showing, so that the tab then only has to show them.
-    void Prepare();
+    // Fills the cells ahead of the first showing and deals a frame's helping of them, so that the tab then only has to
+    // show them. True once all are dealt.
+    bool Prepare();
 
     ScrollBar* scrollRect = nullptr;
 
@@ -45,13 +54,28 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr int kColumns = 4;
+    // A view shows about eight rows, and opens with the first gift in its middle.
+    static constexpr int kRowsAboveGift = 4;
+    // The gift, and more rows than the page's dealer shows faces for in its first frame.
+    static constexpr int kFirstHelping = 1 + 3 * kColumns;
+    // More rows than the dealer's faces go down in a frame.
+    static constexpr int kDealtAFrame = 4 * kColumns;
+
     void PopulateView();
+    void Deal(qsizetype count);
+    Routine DealTheRest();
+    bool IsDealt() const { return dealt_.rowCount() == places_.size(); }
     void UpdateAlert();
     Routine ScrollToUncollected();
 
     CollectionsType type_;
     QList<CollectionItem*> _collectionItems;
     QVariantList sections_;
+    // Every cell's row of `dealt`, in the order of the cells, and the order in which they are dealt.
+    QList<QVariantMap> places_;
+    QList<qsizetype> dealing_;
+    Rows dealt_;
     int found_ = 0;
     bool alert = false;
 };

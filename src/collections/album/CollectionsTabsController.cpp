@@ -18,12 +18,13 @@ void CollectionsTabsController::Show() {
     StartRoutine(PrepareOtherTabs());
 }
 
-// One tab a frame, once the sheet has risen: made in the frame of a switch, a long tab would make that frame late.
+// A few cells a frame, once the sheet has risen: made in the frame of a switch, a long tab would make that frame late.
 Routine CollectionsTabsController::PrepareOtherTabs() {
     co_await RealSeconds(kRiseSeconds);
     for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup)) {
-        viewer->Prepare();
-        co_await NextFrame();
+        do {
+            co_await NextFrame();
+        } while (!viewer->Prepare());
     }
 }
 
