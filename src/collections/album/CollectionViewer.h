@@ -57,7 +57,7 @@ private:
     static constexpr int kColumns = 4;
     // A view shows about eight rows, and opens with the first gift in its middle.
     static constexpr int kRowsAboveGift = 4;
-    // The gift, and more rows than the page's dealer shows faces for in its first frame.
+    // The gift, and as many rows from where the view opens as the page's dealer shows faces for in its first frame.
     static constexpr int kFirstHelping = 1 + 3 * kColumns;
     // More rows than the dealer's faces go down in a frame.
     static constexpr int kDealtAFrame = 4 * kColumns;
