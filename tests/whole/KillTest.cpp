@@ -7,6 +7,8 @@
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 #include "field/mine/MineController.h"
+#include "field/monsters/MonsterFight.h"
+#include "field/monsters/MonstersController.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
 #include "items/model/ItemsUtils.h"
@@ -74,6 +76,12 @@ public:
             }
             mine.GenerateGifts(kMineCells, 2);
         }
+    }
+
+    // The first appearance of the blaze, whose drop is sure, beaten at a blow.
+    static void SlayTheBlaze() {
+        MonsterFight::Instance()->SpawnMonster("blaze");
+        MonsterFight::Instance()->OnMonsterCriticalTap({}, std::numeric_limits<int>::max());
     }
 
     void Open(const QString& popup) {
@@ -240,12 +248,79 @@ const KillTest::Move moves[] = {
          test.Press("StoreButton");
          test.Press("BlockCell_3/BuyButton");
      }},
+    {"AKillWithTheMonsterRewardPopupOpen",
+     [](KillTest&) { KillTest::SetHighestRung(MonstersController::Instance()->GetMonster("blaze")->StartLvl); },
+     [](KillTest& test) {
+         KillTest::SlayTheBlaze();
+         test.player.Until("MonsterRewardPopup");
+     }},
     {"AStickOfTntBlownForAGift", [](KillTest&) { KillTest::Put("TNT", 2); },
      [](KillTest& test) {
          test.Open("MinePopup");
          test.Press(QString("MineCell%1").arg(KillTest::CellWithAThing()));
      }},
 };
+
+// From the death until the player chooses, the reward is saved and the kill still to be told to quests, contracts and
+// collections: the next launch offers the same reward again, pays it once, and tells of the kill once.
+TEST_F(KillTest, AMonsterRewardCutShortIsOfferedAgainAndPaidOnce) {
+    struct Ending {
+        const char* name;
+        bool killed;
+        double secondsAfterTheDeath;
+        // The video for the doubled reward under way: it was never seen to its end, so the choice is open again.
+        bool doubling;
+    };
+    SetHighestRung(MonstersController::Instance()->GetMonster("blaze")->StartLvl);
+    const auto dropped = [] {
+        int count = 0;
+        for (const MonsterDrop& drop : MonstersController::Instance()->GetMonster("blaze")->Drop)
+            count += Count(drop.item->name);
+        return count;
+    };
+    for (const auto& [name, killed, secondsAfterTheDeath, doubling] :
+         {Ending{"a quit with the popup open", false, 1.2, false},
+          Ending{"a kill with the popup open", true, 1.2, false}, Ending{"a kill before the popup", true, 0.3, false},
+          Ending{"a kill during the video", true, 1.2, true}}) {
+        SCOPED_TRACE(name);
+        player.Quit();
+        player.Set("MonstersState", R"({"needToSpawn":["blaze"]})");
+        Play();
+        const quint64 coins = Progress().Coins();
+        const int drops = dropped();
+        const int defeats = Progress().GetMonsterDefeatCount("blaze");
+        SlayTheBlaze();
+        player.Wait(secondsAfterTheDeath);
+        if (doubling) {
+            Press("MonsterRewardPopup/DoubleButton");
+            player.Object("AdCard");
+        }
+        killed ? player.Kill() : player.Quit();
+        const QString unpaid = Stored().value("UnpaidMonsterRewards").toString();
+        const auto reward =
+            static_cast<quint64>(QJsonDocument::fromJson(unpaid.toUtf8())["rewards"][0]["rewardCoins"].toInteger());
+        ASSERT_GT(reward, 0U) << unpaid.toStdString();
+
+        Play();
+        QObject listener;
+        int told = 0;
+        MonstersController::OnMonsterKilled.Add(&listener, [&told] { ++told; });
+        player.Wait(1);
+        ASSERT_TRUE(player.Sees("MonsterRewardPopup"));
+        EXPECT_EQ(told, secondsAfterTheDeath < 0.7 ? 1 : 0);
+        EXPECT_EQ(Progress().GetMonsterDefeatCount("blaze"), defeats + 1);
+        Press("MonsterRewardPopup/TakeButton");
+        EXPECT_EQ(Progress().Coins(), coins + reward);
+        EXPECT_EQ(dropped(), drops + 1);
+
+        player.Kill();
+        Play();
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees("MonsterRewardPopup"));
+        EXPECT_EQ(Progress().Coins(), coins + reward);
+        EXPECT_EQ(dropped(), drops + 1);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Moves, KillAfterAMove, testing::ValuesIn(moves),
                          [](const auto& move) { return std::string(move.param.name); });

@@ -17,6 +17,8 @@ struct MonsterReward {
     static Blocks RollBlocks(int maxOpenLevel);
     static std::optional<MonsterDrop> DrawDrop(QList<MonsterDrop> drops);
 
+    void Members(Record& record);
+
     // Both choices hold the drop, once and twice.
     void GuaranteeDrop();
 

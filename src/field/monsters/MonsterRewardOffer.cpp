@@ -3,20 +3,64 @@
 #include "core/ads/AdwellController.h"
 #include "engine/Localization.h"
 #include "engine/Popup.h"
+#include "engine/SavedDocument.h"
 #include "field/GameController.h"
+
+namespace {
+
+// The rewards that a kill has decided and the player has not been paid yet, the one whose video was cut short first.
+struct UnpaidRewards {
+    static constexpr auto kKey = "UnpaidMonsterRewards";
+
+    void Members(Record& record) { record("rewards", rewards); }
+
+    QList<MonsterReward> rewards;
+};
+
+} // namespace
 
 void MonsterRewardOffer::Awake() {
     AdwellController::OnRewardedAdAbandoned.Add(this, &MonsterRewardOffer::OnVideoMissed);
     GameController::OnGameReset.Add(this, &MonsterRewardOffer::OnGameReset);
 }
 
+// A video that a kill cut short is offered again as a choice: it was never watched to its end.
+void MonsterRewardOffer::OfferUnpaid() {
+    UnpaidRewards unpaid;
+    if (!LoadDocument(UnpaidRewards::kKey, unpaid))
+        return;
+    due_ = unpaid.rewards;
+    ShowNext();
+}
+
 Popup& MonsterRewardOffer::RewardPopup() const {
     return *Scene::FindAbove<Popup>(Object());
 }
 
-void MonsterRewardOffer::Show(const MonsterReward& reward) {
-    offered_ = reward;
-    Publish(shown_, reward.Describe());
+void MonsterRewardOffer::Remember() const {
+    UnpaidRewards unpaid;
+    if (doubling_)
+        unpaid.rewards.append(*doubling_);
+    if (offered_)
+        unpaid.rewards.append(*offered_);
+    unpaid.rewards.append(due_);
+    if (unpaid.rewards.isEmpty()) {
+        Preferences::Current().DeleteKey(UnpaidRewards::kKey);
+    } else {
+        SaveDocument(UnpaidRewards::kKey, unpaid);
+    }
+}
+
+void MonsterRewardOffer::Promise(const MonsterReward& reward) {
+    due_.append(reward);
+    Remember();
+}
+
+void MonsterRewardOffer::ShowNext() {
+    if (offered_ || due_.isEmpty())
+        return;
+    offered_ = due_.takeFirst();
+    Publish(shown_, offered_->Describe());
     RewardPopup().Show();
 }
 
@@ -25,6 +69,8 @@ void MonsterRewardOffer::OnRewardGet() {
         return;
     RewardPopup().Hide();
     std::exchange(offered_, {})->PayUsual();
+    Remember();
+    ShowNext();
 }
 
 void MonsterRewardOffer::OnRewardUpgrade() {
@@ -43,6 +89,8 @@ void MonsterRewardOffer::OnAdsDidFinish() {
     if (!offered_)
         RewardPopup().Hide();
     std::exchange(doubling_, {})->PayUpgraded();
+    Remember();
+    ShowNext();
 }
 
 void MonsterRewardOffer::OnVideoFailed() {
@@ -56,13 +104,16 @@ void MonsterRewardOffer::OnVideoMissed() {
         return;
     if (offered_) {
         std::exchange(doubling_, {})->PayUsual();
+        Remember();
     } else {
         offered_ = std::exchange(doubling_, {});
     }
 }
 
 void MonsterRewardOffer::OnGameReset() {
+    due_.clear();
     offered_.reset();
     doubling_.reset();
+    Remember();
     RewardPopup().Hide();
 }

@@ -7,6 +7,7 @@
 #include "core/settings/PlaySfx.h"
 #include "core/text/TextUtils.h"
 #include "engine/Button.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr auto BLAZE_ID = "blaze";
 constexpr int kBlocksUntilSureArrival = 30;
 constexpr double kDeathTime = 0.7;
+// Set from a death until quests, contracts and collections have heard of it.
+constexpr auto kUnannouncedKey = "UnannouncedMonsterKill";
 
 constexpr double kNumberTime = 1;
 constexpr double kNumberTilt = 30;
@@ -42,9 +45,13 @@ void MonstersController::Start() {
             OnNewBlockLvl();
     });
     OnNewBlockLvl();
+    rewardOffer->OfferUnpaid();
+    if (const MonsterPreset* monster = GetMonster(Preferences::Current().GetString(kUnannouncedKey)))
+        StartRoutine(Announce(monster));
 }
 
 void MonstersController::OnGameReset() {
+    Preferences::Current().DeleteKey(kUnannouncedKey);
     if (!ending_.IsRunning())
         return;
     ending_.Stop();
@@ -143,15 +150,18 @@ void MonstersController::OnMonsterDieAnimation(const MonsterPreset* preset) {
     const bool inTutorial = !UserProgress::Current()->TutorialPassed();
     if (!inTutorial)
         SetVillageButtonUsable(false);
-    std::optional<MonsterReward> reward;
-    if (!inTutorial && !preset->IsHidden) {
+    const bool rewarded = !inTutorial && !preset->IsHidden;
+    if (rewarded) {
         // The last reward may still be on offer, if this monster fell to an artefact behind the popup.
         rewardOffer->OnRewardGet();
-        reward = RollReward(*preset);
+        rewardOffer->Promise(RollReward(*preset));
     }
+    // Saved with the defeat count and the queue, so that a kill before the end of the sequence still counts.
+    if (!inTutorial)
+        Preferences::Current().SetString(kUnannouncedKey, preset->Id);
     Q_EMIT died();
     Sounds().monsterDieSfx->Play();
-    ending_ = StartRoutine(Ending(preset, reward, !inTutorial));
+    ending_ = StartRoutine(Ending(preset, rewarded, !inTutorial));
 }
 
 MonsterReward MonstersController::RollReward(const MonsterPreset& preset) {
@@ -162,19 +172,30 @@ MonsterReward MonstersController::RollReward(const MonsterPreset& preset) {
     return reward;
 }
 
-Routine MonstersController::Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward, bool villageHeld) {
+Routine MonstersController::Ending(const MonsterPreset* preset, bool rewarded, bool villageHeld) {
     co_await Seconds(kDeathTime);
-    OnMonsterKilled.Raise(preset);
+    AnnounceKill(preset);
     Sounds().giftGotSfx->Play();
-    if (reward)
-        rewardOffer->Show(*reward);
+    if (rewarded)
+        rewardOffer->ShowNext();
     if (villageHeld)
         SetVillageButtonUsable(true);
     // A sale's monster may have taken the button meanwhile.
     if (!MonsterFight::Instance()->IsFighting())
         MonsterFight::Instance()->SetCurrentMonster(nullptr);
-    if (reward && spawnCounter > 0)
+    if (rewarded && spawnCounter > 0)
         RollArrival();
+}
+
+void MonstersController::AnnounceKill(const MonsterPreset* monster) {
+    Preferences::Current().DeleteKey(kUnannouncedKey);
+    OnMonsterKilled.Raise(monster);
+}
+
+// A kill that the last launch did not live to announce, as long after the start as the sequence would have taken.
+Routine MonstersController::Announce(const MonsterPreset* monster) {
+    co_await Seconds(kDeathTime);
+    AnnounceKill(monster);
 }
 
 void MonstersController::KillMonsters(const MonsterPreset* monster, int amount) {

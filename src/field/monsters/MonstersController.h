@@ -67,7 +67,9 @@ private:
     const MonsterPreset* NextMonster() const;
     void ShowDamage(QPointF screenPoint, int damage, bool isCritical);
     static MonsterReward RollReward(const MonsterPreset& preset);
-    Routine Ending(const MonsterPreset* preset, std::optional<MonsterReward> reward, bool villageHeld);
+    Routine Ending(const MonsterPreset* preset, bool rewarded, bool villageHeld);
+    void AnnounceKill(const MonsterPreset* monster);
+    Routine Announce(const MonsterPreset* monster);
     void OnGameReset();
 
     float defaultSpawnChance = kSpawnChance;
