@@ -42,6 +42,8 @@ void Popup::Hide() {
     open_ = false;
     closesAt_ = Clock::RealTime() + kClosingTime;
     Popups::Restack();
+    // While it fades it is only a picture: the next touch belongs to whatever it uncovers.
+    setEnabled(false);
     Q_EMIT openChanged();
     Q_EMIT hidden();
     OnHidden.Raise();
@@ -57,6 +59,7 @@ void Popup::FinishClosing() {
         return;
     setVisible(false);
     SetCovered(false);
+    setEnabled(true);
     Popups::SweepSoon();
     Q_EMIT closed();
     if (fresh_ && !open_)

@@ -3,9 +3,9 @@
 #include "engine/Event.h"
 #include "engine/Scene.h"
 
-// A window over the scene, which fills the screen and takes every touch that its controls do not. One declared in a
-// scene is kept and may be shown again; one made by `Popups::Get` from its template is discarded after hiding.
-// Wherever it is declared, it is drawn above the scene: by `sortingOrder`, then the latest shown on top.
+// A window over the scene, which fills the screen and, while open, takes every touch that its controls do not. One
+// declared in a scene is kept and may be shown again; one made by `Popups::Get` from its template is discarded after
+// hiding. Wherever it is declared, it is drawn above the scene: by `sortingOrder`, then the latest shown on top.
 class Popup : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,7 @@ class Popup : public QQuickItem {
     Q_PROPERTY(int sortingOrder MEMBER sortingOrder)
 
 public:
-    // How long it stays on the screen after `Hide`, in real seconds.
+    // How long it stays on the screen after `Hide`, in real seconds. Touches pass through it meanwhile.
     static constexpr double kClosingTime = 0.15;
 
     explicit Popup(QQuickItem* parent = nullptr);
@@ -30,6 +30,8 @@ public:
     bool IsOpen() const { return open_; }
     // While another popup is open over it: then that one alone is to be seen, with one title and one way out.
     bool IsCovered() const { return covered_; }
+    // Hidden but still on the screen, and disabled so that touches pass through.
+    bool IsClosing() const { return !open_ && isVisible(); }
     bool HasOverlay() const { return overlay_; }
     void SetOverlay(bool overlay);
 

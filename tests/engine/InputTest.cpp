@@ -80,6 +80,23 @@ TEST_F(InputTest, APopupCoversTheSceneAndPaysOnlyOnceWhileClosing) {
     EXPECT_EQ(Popups::Get("NoSuchPopup"), nullptr);
 }
 
+TEST_F(InputTest, AClosingPopupLetsTheNextTouchThrough) {
+    player.Tap("Open");
+    player.Tap("Window/Claim");
+    ASSERT_TRUE(Popups::IsVisible("Window"));
+    EXPECT_THAT(player.Controls(), testing::Contains("Open"));
+    player.Tap("Open");
+    EXPECT_EQ(Clicks(), 3);
+    EXPECT_TRUE(Popups::Get("Window")->IsOpen());
+
+    // Once gone, it is whole again for whoever holds or frees its buttons, such as a walkthrough.
+    QQuickItem* claim = player.Object("Window/Claim");
+    Popups::Get("Window")->Hide();
+    EXPECT_FALSE(claim->isEnabled());
+    player.Wait(0.2);
+    EXPECT_TRUE(claim->isEnabled());
+}
+
 TEST_F(InputTest, FastTapsAllCount) {
     QObject::connect(button, &Button::clicked, button, [] { Popups::Get("Window")->HideAtOnce(); });
     for (int tap = 0; tap < 6; ++tap)

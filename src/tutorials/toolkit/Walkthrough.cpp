@@ -1,6 +1,7 @@
 #include "tutorials/toolkit/Walkthrough.h"
 
 #include "core/analytics/AnalyticsInitializer.h"
+#include "engine/Popup.h"
 #include "engine/Scene.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -9,6 +10,12 @@
 #include "ui/ScrollBar.h"
 
 namespace {
+
+// A station that is still locked disables its button; a window that is closing disables all of its own for a moment.
+bool IsLocked(const Button& button) {
+    const Popup* popup = Scene::FindAbove<Popup>(button.parentItem());
+    return !button.isEnabled() && !(popup && popup->IsClosing());
+}
 
 void SetScrollable(ScrollBar& bar, bool scrollable) {
     bar.SetInteractable(scrollable);
@@ -39,7 +46,7 @@ void Walkthrough::HoldButtons(QQuickItem* root) {
             continue;
         if (!namedButtons.contains(button->objectName()))
             namedButtons.insert(button->objectName(), button);
-        if (button->IsInteractable() && button->isEnabled()) {
+        if (button->IsInteractable() && !IsLocked(*button)) {
             button->SetInteractable(false);
             buttons.append(button);
         }
