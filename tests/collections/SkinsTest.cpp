@@ -40,9 +40,13 @@ protected:
     bool IsChestDueAfter(int level) {
         MergeController::UnlockedNewLevel.Raise(true, level);
         Popups::Visible("NewBlockPopup")->HideAtOnce();
+        LandBlocks();
+        return Chest().NeedToSpawn();
+    }
+
+    void LandBlocks() {
         for (int block = 0; block < 5; ++block)
             Grid().DestroyBrick(Place(0));
-        return Chest().NeedToSpawn();
     }
 
     void TapChest() {
@@ -206,8 +210,35 @@ TEST_F(SkinsTest, OnlyTriggerLevelsArmTheChestAndOnlyOneComes) {
 
     player.Wait(120);
     EXPECT_FALSE(Chest().currentChest);
+    // Level 13 came while the chest of 11 was still to come, and brings its own now.
+    MineBlock();
+    ASSERT_TRUE(Chest().currentChest);
+    player.Wait(122);
+    EXPECT_FALSE(Chest().currentChest);
     Progress().OnItemPurchased("mystery_chest_b", false);
     EXPECT_TRUE(IsChestDueAfter(8));
+}
+
+TEST_F(SkinsTest, AChestArmedWhileAnotherIsDueComesAfterItWithAWholeLife) {
+    Progress().OnMysteryChestBuy();
+    EXPECT_TRUE(IsChestDueAfter(11));
+    MergeController::UnlockedNewLevel.Raise(true, 13);
+    Popups::Visible("NewBlockPopup")->HideAtOnce();
+    MineBlock();
+    ASSERT_TRUE(Chest().currentChest);
+    LandBlocks();
+    MineBlock();
+    const auto chests = std::ranges::count(Grid().Blocks(), BrickType::Skin, &BrickController::Type);
+    EXPECT_EQ(chests, 1) << "one chest at a time";
+
+    player.Wait(60);
+    Chest().GrabChest();
+    MineBlock();
+    ASSERT_TRUE(Chest().currentChest);
+    player.Wait(119);
+    EXPECT_TRUE(Chest().currentChest) << "bought half way through its life, the first chest took none of the next's";
+    player.Wait(3);
+    EXPECT_FALSE(Chest().currentChest);
 }
 
 TEST_F(SkinsTest, TheChestWaitsForItsPopupAndSellsTheNextSkin) {

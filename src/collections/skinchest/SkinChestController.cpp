@@ -58,8 +58,8 @@ void SkinChestController::CheckSpawnTrigger(bool value, int level) {
         GameController::OnBrickSpawn.Remove(this);
         return Log::Info("Unsubscribe from skin - all bought");
     }
-    // One chest at a time, whether it is armed, due or on the field.
-    if (needToSpawn || needToSpawnChest || currentChest || !IsTriggerLevel(level))
+    // A level reached while a chest is only due arms the next one, which follows once that has left the field.
+    if (needToSpawn || currentChest || !IsTriggerLevel(level))
         return;
     needToSpawn = true;
     spawnCounter = Random::Int(kFewestBlocksBeforeChest, kMostBlocksBeforeChest + 1);
@@ -78,6 +78,10 @@ void SkinChestController::CheckSpawnCounter() {
     currentCounter = 0;
 }
 
+bool SkinChestController::NeedToSpawn() const {
+    return needToSpawnChest && !currentChest;
+}
+
 void SkinChestController::SpawnChest() {
     needToSpawnChest = false;
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::SkinChestSpawn);
@@ -87,6 +91,8 @@ void SkinChestController::DestroyChest() {
     if (!currentChest)
         return;
     GameController::Instance()->Grid().DestroyBrick(std::exchange(currentChest, nullptr));
+    // A chest that was armed meanwhile gets a life of its own, also after this one has been bought.
+    MergeController::Instance()->UpdateSkinChestTimer({});
     AnalyticsInitializer::SendEvent(AnalyticsEventKeys::SkinChestExpire);
 }
 

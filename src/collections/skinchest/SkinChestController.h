@@ -18,8 +18,8 @@ public:
     SkinChestController();
     ~SkinChestController() override;
 
-    // For the field.
-    bool NeedToSpawn() const { return needToSpawnChest; }
+    // For the field: the next mined block is to become the chest. One that is due waits while another is on the field.
+    bool NeedToSpawn() const;
     void SpawnChest();
     void DestroyChest();
     void ShowPopup();

@@ -125,10 +125,7 @@ private:
     void ShowPopup() override { SkinChestController::Instance()->ShowPopup(); }
     bool IsHeld() const override { return SkinChestController::Instance()->IsPopupOpen(); }
 
-    void Expire() override {
-        SkinChestController::Instance()->DestroyChest();
-        Timers().UpdateSkinChestTimer({});
-    }
+    void Expire() override { SkinChestController::Instance()->DestroyChest(); }
 };
 
 class RewardedBox : public EventChest {
