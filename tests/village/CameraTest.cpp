@@ -5,12 +5,14 @@
 #include "village/VillageProgress.h"
 #include "village/camera/CameraSnapRails.h"
 #include "village/camera/SplineSnapping.h"
+#include "village/map/VillageMap.h"
 
 class CameraTest : public VillageTest {
 protected:
     // From the middle of an object, by this many pixels.
-    void Swipe(const QString& from, double distance) {
-        const QPointF start = player.Reach(player.Object(from));
+    void Swipe(const QString& from, double distance) { Swipe(player.Reach(player.Object(from)), distance); }
+
+    void Swipe(QPointF start, double distance) {
         player.Press(start);
         for (int step = 1; step <= 10; ++step)
             player.MoveTo(start + QPointF(distance * step / 10, 0));
@@ -32,6 +34,26 @@ TEST_F(CameraTest, ASwipeThatStartsOnABuildingGlidesOnAndOpensNothing) {
     Swipe("VillageMap", -100);
     player.Wait(1);
     EXPECT_EQ(Rail().positionOnSpline, target);
+}
+
+// Whatever lies under the finger, a building, its harvest or the bare hillside, lets the swipe move the camera.
+TEST_F(CameraTest, ASwipeFromAnywhereOnTheMapMovesTheCamera) {
+    constexpr double kDistance = 300;
+    for (const QString& building : VillageMap::Get().buildings.keys()) {
+        for (const double height : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+            Visit(building);
+            const QQuickItem* village = player.Object("Village");
+            const QRectF screen = village->mapRectToScene(village->boundingRect());
+            const float before = Rail().positionOnSplineSmooth;
+            // Away from the nearer end.
+            const double distance =
+                before > (Rail().rightSplineEnd + Rail().leftSplineEnd) / 2 ? -kDistance : kDistance;
+            Swipe(QPointF(screen.center().x() - distance / 2, screen.top() + screen.height() * height), distance);
+            EXPECT_NE(Rail().positionOnSplineSmooth, before) << building.toStdString() << " at " << height;
+            if (Popup* window = Popups::LastShown())
+                window->HideAtOnce();
+        }
+    }
 }
 
 TEST_F(CameraTest, TheRailEndsWhereThePlayerHasNotBeenShownAround) {
