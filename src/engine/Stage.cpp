@@ -3,6 +3,7 @@
 #include "engine/Run.h"
 #include "engine/Scene.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -123,6 +124,19 @@ void Stage::CancelPointer() {
     keysDown_ = 0;
 }
 
+// A parent that watches its children's touches, such as the village's map, which pans from under its buildings, hears
+// of a press on a child but not of its end when the child goes from under the finger, and would then take no press of
+// its own again. Before a new touch no finger is down, so whatever such a parent still holds is over.
+void Stage::EndStalePresses() {
+    for (QQuickItem* item : Scene::FindAll<QQuickItem>(this)) {
+        if (!item->filtersChildMouseEvents() || !item->property("pressed").toBool())
+            continue;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(item, &release);
+    }
+}
+
 bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -133,8 +147,11 @@ bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
     case QEvent::TouchEnd: {
         const auto* pointerEvent = static_cast<QPointerEvent*>(event);
         pointer_ = pointerEvent->points().first().scenePosition();
+        const bool begins = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+        if (begins && !pointerDown_)
+            EndStalePresses();
         if (event->type() != QEvent::MouseMove && event->type() != QEvent::TouchUpdate)
-            pointerDown_ = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+            pointerDown_ = begins;
         break;
     }
     case QEvent::TouchCancel:

@@ -44,6 +44,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void EndStalePresses();
     void FitWindow();
 
     QQmlEngine& qml_;

@@ -97,6 +97,30 @@ TEST_F(InputTest, AClosingPopupLetsTheNextTouchThrough) {
     EXPECT_TRUE(claim->isEnabled());
 }
 
+// As on the village's map, which pans from under its buildings: a building's button that goes from under the finger
+// leaves the map free to pan from bare ground.
+TEST_F(InputTest, AButtonThatVanishesUnderTheFingerLeavesItsPanningParentFree) {
+    Make(R"(MouseArea {
+        y: 1200; width: 1080; height: 700
+        drag { target: finger; axis: Drag.XAxis; filterChildren: true }
+        Item { id: finger; objectName: "Finger" }
+        Button { objectName: "Harvest"; width: 300; height: 300 }
+    })");
+    QQuickItem* harvest = player.Object("Harvest");
+    const QPointF spot = player.Reach(harvest);
+    player.Press(spot);
+    player.MoveTo(spot + QPointF(-1, 0));
+    harvest->setVisible(false);
+    player.Release();
+
+    QQuickItem* finger = player.Object("Finger");
+    const QPointF bare = spot + QPointF(200, 0);
+    for (int swipe = 1; swipe <= 2; ++swipe) {
+        player.DragBetween(bare, bare - QPointF(100, 0));
+        EXPECT_LT(finger->x(), -100 * swipe) << "swipe " << swipe;
+    }
+}
+
 TEST_F(InputTest, FastTapsAllCount) {
     QObject::connect(button, &Button::clicked, button, [] { Popups::Get("Window")->HideAtOnce(); });
     for (int tap = 0; tap < 6; ++tap)

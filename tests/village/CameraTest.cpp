@@ -1,11 +1,15 @@
 #include "VillageTest.h"
 #include "core/progress/UserProgress.h"
+#include "drive/Sight.h"
 #include "engine/Popups.h"
 #include "tutorials/WalkthroughFlags.h"
 #include "village/VillageProgress.h"
+#include "village/buildings/BuildingInfo.h"
 #include "village/camera/CameraSnapRails.h"
 #include "village/camera/SplineSnapping.h"
 #include "village/map/VillageMap.h"
+
+#include <QQuickWindow>
 
 class CameraTest : public VillageTest {
 protected:
@@ -53,6 +57,30 @@ TEST_F(CameraTest, ASwipeFromAnywhereOnTheMapMovesTheCamera) {
             if (Popup* window = Popups::LastShown())
                 window->HideAtOnce();
         }
+    }
+}
+
+// The crop ripens under the finger, and its countdown gives way to the harvest: the map must still pan from bare
+// ground.
+TEST_F(CameraTest, ACountdownThatRipensUnderTheFingerLeavesTheMapFreeToPan) {
+    Level("1st Garden LVL 1").SetIsBuilt(true);
+    Visit("1st Garden");
+    QQuickItem* countdown = player.Object("1st Garden/SpeedUpButton");
+    const QPointF spot = player.Reach(countdown);
+    player.Press(spot);
+    player.Away(300);
+    player.Frame();
+    ASSERT_FALSE(countdown->isVisible());
+    player.Release();
+
+    const QQuickItem* village = player.Object("Village");
+    const QRectF screen = village->mapRectToScene(village->boundingRect());
+    const QPointF bare(screen.center().x(), screen.top() + screen.height() * 0.2);
+    ASSERT_EQ(Sight::ItemUnder(village->window()->contentItem(), bare)->objectName(), "VillageMap");
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        const float before = Rail().positionOnSplineSmooth;
+        Swipe(bare, -150);
+        EXPECT_LT(Rail().positionOnSplineSmooth, before - 0.05) << "swipe " << swipe;
     }
 }
 
