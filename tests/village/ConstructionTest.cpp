@@ -2,6 +2,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Button.h"
 #include "engine/Localization.h"
+#include "engine/Scene.h"
 #include "field/GameController.h"
 #include "field/stats/PlayerStats.h"
 #include "tutorials/WalkthroughFlags.h"
@@ -9,6 +10,7 @@
 #include "village/VillageLayout.h"
 #include "village/VillageProgress.h"
 #include "village/bonuses/VillageBonusController.h"
+#include "village/buildings/BuildingBehaviour.h"
 #include "village/construction/BuildEndedEventController.h"
 
 using testing::ElementsAre;
@@ -187,4 +189,32 @@ TEST_F(ConstructionTest, AResetTakesBackWhatPlainBuildingsGaveAndTheyCanGiveItAg
     Level("Townhall Level 1").SetIsBuilt(true);
     EXPECT_TRUE(contracts->CanPress());
     EXPECT_EQ(EventsText().count("villageBuildingConstructed"), 1);
+}
+
+// Entering the village shows every building again: one that did not change while the player was away tells its
+// bindings nothing, and one that did shows its new bricks.
+TEST_F(ConstructionTest, EnteringAgainRefreshesOnlyTheBuildingsThatChangedMeanwhile) {
+    Village().SetBuildingBlocks(35);
+    Visit("1st Garden");
+    Press("GardenButton");
+    player.Hold("BuildButton", 0.8);
+    player.Wait(2);
+    Press("CloseButton");
+    const QList<BuildingBehaviour*> sites = Scene::FindAll<BuildingBehaviour>(player.Find("Village"));
+    ASSERT_GT(sites.size(), 10);
+    Press("VillageExitButton");
+
+    QList<int> told(sites.size());
+    const QObject listening;
+    for (qsizetype index = 0; index < sites.size(); ++index)
+        QObject::connect(sites[index], &Behaviour::changed, &listening, [&told, index] { ++told[index]; });
+    Level("1st Garden LVL 1").AddBrick();
+    Visit("1st Garden");
+
+    for (qsizetype index = 0; index < sites.size(); ++index) {
+        const QString name = sites[index]->property("building").toString();
+        EXPECT_EQ(told[index], name == "1st Garden" ? 1 : 0) << name.toStdString();
+    }
+    Press("GardenButton");
+    EXPECT_EQ(player.Text("BricksBar"), "4/30");
 }

@@ -28,13 +28,25 @@ void BuildingInfoEvent::UpdateTextProgress(float value) {
     halfProgressReached |= value >= 0;
 }
 
+// The village is made hidden along with the main screen, and what its buildings show is worked out then, so that
+// entering it tells QML only of what changed since. A popup's building may be given only as it opens.
+void BuildingBehaviour::Awake() {
+    site_ = VillageLayout::Get().Site(building_);
+    if (!site_)
+        return;
+    Publish(icon, !Shut());
+    TakeLevels();
+    ShowLevels();
+    ShowCutOff();
+}
+
 void BuildingBehaviour::OnEnable() {
     site_ = VillageLayout::Get().Site(building_);
-    if (!icon)
+    const bool shut = Shut();
+    if (!icon && !shut)
         openButton->SetInteractable(true);
-    icon = true;
-    for (const SiteLevel& level : site_->levels)
-        buildingStates.emplace_back().buildingInfo = level.buildingInfo;
+    Publish(icon, !shut);
+    TakeLevels();
     ShowLevels();
 
     for (qsizetype index = 0; index < buildingStates.size(); ++index) {
@@ -42,8 +54,8 @@ void BuildingBehaviour::OnEnable() {
         level->onBuildingProgressEvent.Add(this, [this, index](float progress) { OnProgress(index, progress); });
         level->onBuiltEvent.Add(this, &BuildingBehaviour::OnBuilt);
         level->onBuildingStateUpdate.Add(this, &BuildingBehaviour::ShowLevels);
-        if (level->CurrentBricksAmount() > 0)
-            OnProgress(index, level->CurrentBricksProgress());
+        if (buildingStates[index].halfProgressReached)
+            Q_EMIT halfProgress();
         if (level->IsBuilt())
             OnBuilt();
     }
@@ -68,6 +80,23 @@ void BuildingBehaviour::OnDisable() {
     VillageProgress::OnBuildingComplite.Remove(this);
 }
 
+// A building with nothing to do once it stands, such as a bridge, keeps no button once it does.
+bool BuildingBehaviour::Shut() const {
+    return disableOnBuilt &&
+           std::ranges::any_of(site_->levels, [](const SiteLevel& level) { return level.buildingInfo->IsBuilt(); });
+}
+
+// Each level's progress is taken before anything is shown, so that a building that did not change shows nothing new.
+void BuildingBehaviour::TakeLevels() {
+    buildingStates.clear();
+    for (const SiteLevel& level : site_->levels) {
+        BuildingInfoEvent& state = buildingStates.emplace_back();
+        state.buildingInfo = level.buildingInfo;
+        if (level.buildingInfo->CurrentBricksAmount() > 0)
+            state.UpdateTextProgress(level.buildingInfo->CurrentBricksProgress());
+    }
+}
+
 void BuildingBehaviour::OnBuilt() {
     if (disableOnBuilt) {
         Publish(icon, false);
@@ -87,6 +116,19 @@ void BuildingBehaviour::OnProgress(qsizetype level, float progress) {
 }
 
 void BuildingBehaviour::ShowLevels() {
+    const Shown before = Showing();
+    SetLevels();
+    SetProgress();
+    Tell(before);
+}
+
+void BuildingBehaviour::ShowProgress() {
+    const Shown before = Showing();
+    SetProgress();
+    Tell(before);
+}
+
+void BuildingBehaviour::SetLevels() {
     const SiteLevel* standing = site_->Standing();
     standing_ = standing != nullptr;
     title_ = BuildingTexts::Title(*(standing ? standing : site_->Next())->buildingInfo);
@@ -103,10 +145,9 @@ void BuildingBehaviour::ShowLevels() {
         requiresEmeralds_ = next->requiresEmeralds;
         price_ = ToText(next->requiresEmeralds ? next->buildingCost : next->RequiredBricksAmount());
     }
-    ShowProgress();
 }
 
-void BuildingBehaviour::ShowProgress() {
+void BuildingBehaviour::SetProgress() {
     const SiteLevel* next = site_->Next();
     const BuildingInfoEvent state = buildingStates.value(next ? next - site_->levels.constData() : -1);
     underway_ = state.halfProgressReached;
@@ -116,7 +157,17 @@ void BuildingBehaviour::ShowProgress() {
         sprite_ = site_->Standing()->buildingInfo->completeBuildingSprite;
     else
         sprite_ = underway_ ? next->buildingInfo->halfBuiltSprite : next->buildingInfo->emptyBuildingSprite;
-    Q_EMIT changed();
+}
+
+BuildingBehaviour::Shown BuildingBehaviour::Showing() const {
+    return {title_,        description_, sprite_,   benefit_, nextLevel_, nextSprite_,       nextBenefit_, price_,
+            progressText_, progress_,    standing_, trades_,  autoTaps_,  requiresEmeralds_, underway_};
+}
+
+// Every binding on the building is evaluated again by a `changed`, so it is sent only when a value differs.
+void BuildingBehaviour::Tell(const Shown& before) {
+    if (Showing() != before)
+        Q_EMIT changed();
     ShowAffordable();
 }
 

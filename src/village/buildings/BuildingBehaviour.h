@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+#include <tuple>
+
 class Button;
 struct BuildingInfo;
 struct BuildingSite;
@@ -56,13 +58,24 @@ Q_SIGNALS:
     void noBuildings();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnProgress(qsizetype level, float progress);
+    // What `changed` tells QML of, but for the values that are published one by one.
+    using Shown = std::tuple<QString, QString, QString, QString, QString, QString, QString, QString, QString, float,
+                             bool, bool, bool, bool, bool>;
+
+    bool Shut() const;
+    void TakeLevels();
     void ShowLevels();
     void ShowProgress();
+    void SetLevels();
+    void SetProgress();
+    Shown Showing() const;
+    void Tell(const Shown& before);
     void ShowAffordable();
     void ShowCutOff();
 
