@@ -39,6 +39,17 @@ TEST_F(FirstRunTest, TheFingerLeadsThroughEveryStageInOrder) {
     ExpectFreePlay();
 }
 
+// On the task list the guide points at its close button, twice, with the title and the tabs beside it: the hand turns
+// so as to leave them in sight.
+TEST_F(FirstRunTest, TheFingerLeavesTheWordsBesideTheTaskListsCloseButtonInSight) {
+    for (const QString said :
+         {"Wait, what was that noise? Back to the quarry!", "The quarry is yours now. Mine, merge and dig deep!"}) {
+        FollowUntil([&] { return player.Sees("Message") && player.Text("MessageText") == said; });
+        player.Wait(kSettlingSeconds);
+        ExpectTheFingerOffTheWords();
+    }
+}
+
 TEST_F(FirstRunTest, StrayTouchesAndBreaksLockNothing) {
     FollowToTheEnd([this] {
         Fumble();
