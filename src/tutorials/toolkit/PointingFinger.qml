@@ -81,10 +81,15 @@ Item {
     }
 
     // Of the ways that keep the hand on the screen, the one whose hand hides the least of the words beside the target,
-    // and then the least of its own caption; between ways alike, the earlier.
+    // and then the least of its own caption; between ways alike, the earlier. A target that the whole hand fits on, such
+    // as a monster, is touched at its middle, so that the hand lies on it; only a smaller one, such as a tab, may be
+    // touched at its edge from beside it.
     function leastCovering(): var {
-        const sides = fromAbove ? ["above", "below", "over", "under", "right", "left"]
-                                : ["below", "above", "under", "over", "right", "left"];
+        const target = spotlight.target;
+        const large = target.width >= handBox.right - handBox.left && target.height >= handBox.bottom - handBox.top;
+        const middles = fromAbove ? ["above", "below"] : ["below", "above"];
+        const sides = large ? middles : middles.concat(fromAbove ? ["over", "under", "right", "left"]
+                                                                 : ["under", "over", "right", "left"]);
         const ways = [];
         for (const way of sides) {
             ways.push({ way, leftward: fromLeft });

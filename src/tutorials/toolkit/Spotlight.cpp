@@ -95,9 +95,12 @@ void Spotlight::FindWordsNear(const QRectF& target) {
     QQuickItem* root = view_->parentItem() != Object() ? view_->parentItem()
                        : view_->window()               ? view_->window()->contentItem()
                                                        : nullptr;
-    for (const Lettering* label : Scene::FindAll<Lettering>(root)) {
+    for (Lettering* label : Scene::FindAll<Lettering>(root)) {
         if (!label->isVisible() || label->opacity() == 0 || view_->isAncestorOf(label) ||
             !reach.intersects(Scene::RectIn(label, view_)))
+            continue;
+        // A popup that is closing still shows as it fades, but its words are gone by the time the finger plays.
+        if (const Popup* popup = Scene::FindAbove<Popup>(label); popup && !popup->IsOpen())
             continue;
         const QRectF ink = label->mapRectToItem(view_, label->InkedArea());
         if (!ink.isEmpty() && reach.intersects(ink))
