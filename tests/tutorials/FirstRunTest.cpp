@@ -39,6 +39,47 @@ TEST_F(FirstRunTest, TheFingerLeadsThroughEveryStageInOrder) {
     ExpectFreePlay();
 }
 
+// On the task list the guide points at its close button, twice, with the title and the tabs beside it: the hand turns
+// so as to leave them in sight.
+TEST_F(FirstRunTest, TheFingerLeavesTheWordsBesideTheTaskListsCloseButtonInSight) {
+    for (const QString said :
+         {"Wait, what was that noise? Back to the quarry!", "The quarry is yours now. Mine, merge and dig deep!"}) {
+        FollowUntil([&] { return player.Sees("Message") && player.Text("MessageText") == said; });
+        player.Wait(kSettlingSeconds);
+        ExpectTheFingerOffTheWords();
+    }
+}
+
+// The first monster is larger than the hand: on a short screen and a tall one, in each reading direction, the finger
+// that shows where to strike lies on it, its tip well inside it, and not beside it over the empty ground.
+class FirstMonsterTest : public WalkthroughTest, public testing::WithParamInterface<std::tuple<QSize, std::string>> {
+protected:
+    FirstMonsterTest() : WalkthroughTest(std::get<QSize>(GetParam())) {}
+
+    void SetUp() override {
+        player.Launch().language = QString::fromStdString(std::get<std::string>(GetParam()));
+        PlayWith({});
+    }
+};
+
+TEST_P(FirstMonsterTest, TheFingerStrikesTheMonsterItself) {
+    FollowUntil([&] { return player.Sees("Message") && player.Sees("Monster"); });
+    player.Wait(kSettlingSeconds);
+    ExpectTheCueInSight();
+    const QQuickItem* spotlight = player.Object("Spotlight");
+    const QPointF tip = spotlight->mapToScene(player.Object("Finger")->property("tip").toPointF());
+    const QQuickItem* monster = player.Object("Monster");
+    const QRectF body = monster->mapRectToScene(monster->boundingRect());
+    // Its middle half, across and down.
+    const QRectF inside =
+        body.marginsRemoved({body.width() / 4, body.height() / 4, body.width() / 4, body.height() / 4});
+    EXPECT_TRUE(inside.contains(tip)) << "the tip at " << tip.x() << ", " << tip.y() << " is off the monster's middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, FirstMonsterTest,
+                         testing::Combine(testing::Values(QSize(540, 960), QSize(540, 1260)),
+                                          testing::Values("en", "ar")));
+
 TEST_F(FirstRunTest, StrayTouchesAndBreaksLockNothing) {
     FollowToTheEnd([this] {
         Fumble();

@@ -104,14 +104,16 @@ protected:
                 << text << ": the finger covers the bubble";
     }
 
-    // The finger that taps a control on a popup covers none of the popup's words but the control's own.
+    // The drawing of the finger that taps a control on a popup covers none of the popup's words but the control's own,
+    // pressed or lifted.
     void ExpectTheFingerOffTheWords() {
         QQuickItem* spotlight = player.Object("Spotlight");
-        const QQuickItem* hand = player.Object("Hand");
         const QObject* cue = spotlight->property("spotlight").value<QObject*>();
         ASSERT_EQ(spotlight->parentItem(), Popups::LastShown());
         const std::string text = player.Text("MessageText").toStdString();
-        const QRectF touched = hand->mapRectToScene(hand->boundingRect());
+        const QQuickItem* finger = player.Object("Finger");
+        const QRectF touched = spotlight->mapRectToScene(finger->property("inked").toRectF());
+        ASSERT_FALSE(touched.isEmpty());
         const QRectF target = spotlight->mapRectToScene(cue->property("target").toRectF());
         for (Lettering* label : Scene::FindAll<Lettering>(spotlight->parentItem())) {
             const QRectF ink = label->mapRectToScene(label->InkedArea());

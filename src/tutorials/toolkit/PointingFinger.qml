@@ -17,22 +17,34 @@ Item {
     readonly property bool fromLeft: Math.max(spotlight.from.x, spotlight.to.x) > 900
     // Along the bottom the hand comes from above.
     readonly property bool fromAbove: spotlight.from.y > Display.height - hand.size
-    // Where the hand lies beside the tip: "below", "above", or along the target from its right or its left end. A hand
-    // that would cover words near the target turns the next way that covers none.
-    readonly property string pose: drags || arrow ? (fromAbove ? "above" : "below") : leastCovering()
+    // Where the hand lies beside the tip: "below" or "above" the target's middle, "under" or "over" it from its bottom or
+    // its top edge, or along it from its right or its left end, whichever hides the fewest words near the target and
+    // then the least of its caption.
+    // A hand that lies below or above the tip reaches to the right of it, or, mirrored, to the left.
+    readonly property var choice: drags || arrow ? ({ way: fromAbove ? "above" : "below", leftward: fromLeft })
+                                                 : leastCovering()
+    readonly property string pose: choice.way
+    readonly property bool leftward: choice.leftward
     readonly property bool rotated: pose === "right" || pose === "left"
+    readonly property bool raised: pose === "above" || pose === "over"
     readonly property point tip: tipFor(pose)
     // What the finger covers as it plays, in the spotlight's coordinates.
     readonly property rect area: !visible ? Qt.rect(0, 0, 0, 0)
                                  : arrow ? Qt.rect(tip.x - arrowAnimation.size / 2,
                                                    arrowBelow ? spotlight.target.bottom : spotlight.target.top - arrowAnimation.size - arrowAnimation.bob,
                                                    arrowAnimation.size, arrowAnimation.size + arrowAnimation.bob)
-                                 : drags ? union(handAt(spotlight.from, pose), handAt(spotlight.to, pose))
-                                 : handAt(tip, pose)
+                                 : drags ? union(handAt(spotlight.from, pose, leftward), handAt(spotlight.to, pose, leftward))
+                                 : handAt(tip, pose, leftward)
+    // What the drawing of a tapping hand covers as it plays.
+    readonly property rect inked: !visible || arrow || drags ? Qt.rect(0, 0, 0, 0) : handAt(tip, pose, leftward, inkBox)
     // Around the tip, the hand lies below and to the right of it, from a pressed hand to a lifted one, which is a little
     // larger.
     readonly property var handBox: ({
         left: -0.29 * hand.size, right: 0.79 * hand.size + 26, top: -0.18 * hand.size, bottom: 0.9 * hand.size + 36
+    })
+    // Of that, what the hand's drawing fills: the words that it covers are those under its ink.
+    readonly property var inkBox: ({
+        left: -0.19 * hand.size, right: 0.63 * hand.size + 26, top: -0.08 * hand.size, bottom: 0.7 * hand.size + 36
     })
     // From 0, lifted, to 1, on the glass; and how much of a drag is done.
     property real touch: 0
@@ -41,20 +53,25 @@ Item {
     // Where the finger touches: the target's middle; or, from beside the target, the point whose hand just meets it.
     function tipFor(way: string): point {
         const target = spotlight.target;
-        const middle = target.y + target.height / 2;
-        return way === "right" ? Qt.point(target.right - handBox.top, middle)
-             : way === "left" ? Qt.point(target.left + handBox.top, middle) : spotlight.from;
+        const middle = target.y + target.height / 2, centre = target.x + target.width / 2;
+        switch (way) {
+        case "right": return Qt.point(target.right - handBox.top, middle);
+        case "left": return Qt.point(target.left + handBox.top, middle);
+        case "under": return Qt.point(centre, target.bottom - handBox.top);
+        case "over": return Qt.point(centre, target.top + handBox.top);
+        }
+        return spotlight.from;
     }
 
     // The hand's rectangle over the whole tap, lifted and pressed, with its tip at that point.
-    function handAt(point: point, way: string): rect {
-        const left = handBox.left, right = handBox.right, top = handBox.top, bottom = handBox.bottom;
+    function handAt(point: point, way: string, toLeft: bool, box = handBox): rect {
+        const left = box.left, right = box.right, top = box.top, bottom = box.bottom;
         switch (way) {
         case "right": return Qt.rect(point.x + top, point.y - right, bottom - top, right - left);
         case "left": return Qt.rect(point.x - bottom, point.y + left, bottom - top, right - left);
         }
-        const x = fromLeft ? point.x - right : point.x + left;
-        const y = way === "above" ? point.y - bottom : point.y + top;
+        const x = toLeft ? point.x - right : point.x + left;
+        const y = way === "above" || way === "over" ? point.y - bottom : point.y + top;
         return Qt.rect(x, y, right - left, bottom - top);
     }
 
@@ -63,19 +80,40 @@ Item {
         return Qt.rect(x, y, Math.max(a.right, b.right) - x, Math.max(a.bottom, b.bottom) - y);
     }
 
-    function leastCovering(): string {
-        const ways = fromAbove ? ["above", "below", "right", "left"] : ["below", "above", "right", "left"];
-        const covers = area => spotlight.words.some(word => word.x < area.right && area.x < word.right &&
-                                                          word.y < area.bottom && area.y < word.bottom);
+    // Of the ways that keep the hand on the screen, the one whose hand hides the least of the words beside the target,
+    // and then the least of its own caption; between ways alike, the earlier. A target that the whole hand fits on, such
+    // as a monster, is touched at its middle, so that the hand lies on it; only a smaller one, such as a tab, may be
+    // touched at its edge from beside it.
+    function leastCovering(): var {
+        const target = spotlight.target;
+        const large = target.width >= handBox.right - handBox.left && target.height >= handBox.bottom - handBox.top;
+        const middles = fromAbove ? ["above", "below"] : ["below", "above"];
+        const sides = large ? middles : middles.concat(fromAbove ? ["over", "under", "right", "left"]
+                                                                 : ["under", "over", "right", "left"]);
+        const ways = [];
+        for (const way of sides) {
+            ways.push({ way, leftward: fromLeft });
+            if (way !== "right" && way !== "left")
+                ways.push({ way, leftward: !fromLeft });
+        }
+        const overlap = (a, b) => Math.max(0, Math.min(a.right, b.right) - Math.max(a.x, b.x)) *
+                                  Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.y, b.y));
+        const hidden = (area, words) => words.reduce((sum, word) => sum + overlap(area, word), 0);
         // The wrist may leave the screen a little.
         const spill = hand.size / 4;
         const onScreen = area => area.x >= -spill && area.y >= -spill && area.right <= Display.width + spill &&
                                  area.bottom <= Display.height + spill;
-        const free = ways.find(way => {
-            const area = handAt(tipFor(way), way);
-            return onScreen(area) && !covers(area);
-        });
-        return free ?? ways[0];
+        let best = ways[0], least = [Infinity, Infinity];
+        for (const choice of ways) {
+            const area = handAt(tipFor(choice.way), choice.way, choice.leftward, inkBox);
+            const covered = onScreen(area) ? [hidden(area, spotlight.words), hidden(area, spotlight.caption)]
+                                           : [Infinity, Infinity];
+            if (covered[0] < least[0] || (covered[0] === least[0] && covered[1] < least[1])) {
+                best = choice;
+                least = covered;
+            }
+        }
+        return best;
     }
 
     objectName: "Finger"
@@ -84,11 +122,13 @@ Item {
     visible: gesture !== "None"
     onGestureChanged: if (play.running) play.restart()
 
-    // Where the glass is touched: under the tip, or on the end of the target beside it.
+    // Where the glass is touched: under the tip, or on the edge of the target beside it.
     Plate {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: finger.pose === "right" ? finger.handBox.top
                                       : finger.pose === "left" ? -finger.handBox.top : 0
+        anchors.verticalCenterOffset: finger.pose === "under" ? finger.handBox.top
+                                    : finger.pose === "over" ? -finger.handBox.top : 0
         width: 110
         height: width
         visible: !finger.arrow
@@ -103,8 +143,8 @@ Item {
         visible: !finger.arrow
         rotation: finger.pose === "right" ? -90 : finger.pose === "left" ? 90 : 0
         transform: Scale {
-            xScale: finger.fromLeft && !finger.rotated ? -1 : 1
-            yScale: finger.pose === "above" ? -1 : 1
+            xScale: finger.leftward && !finger.rotated ? -1 : 1
+            yScale: finger.raised ? -1 : 1
         }
 
         Picture {

@@ -72,7 +72,10 @@ void Spotlight::Measure(const Cue& cue) {
     std::tie(target_, destination_, windows_, shades_, clear_, sheet_) =
         std::tie(target, destination, windows, shades, clear, sheet);
     // Looked for only when something has moved, and only for a hand that may turn: a screen holds many words.
-    words_ = cue.gesture == Gesture::Tap || cue.gesture == Gesture::Hold ? WordsNear(target) : QVariantList();
+    words_.clear();
+    caption_.clear();
+    if (cue.gesture == Gesture::Tap || cue.gesture == Gesture::Hold)
+        FindWordsNear(target);
     Q_EMIT moved();
 }
 
@@ -84,24 +87,25 @@ QRectF Spotlight::SheetOf(const Cue& cue) const {
     return sheet->mapRectToItem(view_, sheet->boundingRect() | sheet->childrenRect());
 }
 
-QVariantList Spotlight::WordsNear(const QRectF& target) const {
-    QVariantList words;
+void Spotlight::FindWordsNear(const QRectF& target) {
     if (target.isEmpty())
-        return words;
+        return;
     const QRectF reach = target.marginsAdded({kHandReach, kHandReach, kHandReach, kHandReach});
     // On a popup the words are the popup's; on the main screen, anybody's.
     QQuickItem* root = view_->parentItem() != Object() ? view_->parentItem()
                        : view_->window()               ? view_->window()->contentItem()
                                                        : nullptr;
-    for (const Lettering* label : Scene::FindAll<Lettering>(root)) {
+    for (Lettering* label : Scene::FindAll<Lettering>(root)) {
         if (!label->isVisible() || label->opacity() == 0 || view_->isAncestorOf(label) ||
             !reach.intersects(Scene::RectIn(label, view_)))
             continue;
+        // A popup that is closing still shows as it fades, but its words are gone by the time the finger plays.
+        if (const Popup* popup = Scene::FindAbove<Popup>(label); popup && !popup->IsOpen())
+            continue;
         const QRectF ink = label->mapRectToItem(view_, label->InkedArea());
-        if (!ink.isEmpty() && reach.intersects(ink) && !target.contains(ink.center()))
-            words.append(ink);
+        if (!ink.isEmpty() && reach.intersects(ink))
+            (target.contains(ink.center()) ? caption_ : words_).append(ink);
     }
-    return words;
 }
 
 QString Spotlight::GestureName() const {

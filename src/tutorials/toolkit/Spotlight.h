@@ -27,8 +27,10 @@ class Spotlight : public Behaviour, public Single<Spotlight> {
     // The sheet of the popup that the target lies on, title and all; empty on the main screen. The bubble leaves it
     // in sight where the screen has room beside it.
     Q_PROPERTY(QRectF sheet MEMBER sheet_ NOTIFY moved)
-    // The words near the target, other than its own, which the finger keeps off.
+    // The words near the target, other than its own, which the finger keeps off; and the target's own, which it keeps
+    // off where it can without covering any other.
     Q_PROPERTY(QVariantList words MEMBER words_ NOTIFY moved)
+    Q_PROPERTY(QVariantList caption MEMBER caption_ NOTIFY moved)
 
 public:
     // Each owner has one cue at most.
@@ -64,7 +66,7 @@ private:
     const Cue* Foremost() const;
     void Measure(const Cue& cue);
     QRectF SheetOf(const Cue& cue) const;
-    QVariantList WordsNear(const QRectF& target) const;
+    void FindWordsNear(const QRectF& target);
     QString GestureName() const;
 
     QList<Entry> cues_;
@@ -79,4 +81,5 @@ private:
     QVariantList clear_;
     QRectF sheet_;
     QVariantList words_;
+    QVariantList caption_;
 };
