@@ -218,6 +218,24 @@ TEST_F(ContractTest, GeneratedContractsNeverRepeatAGoalOrAKindOfReward) {
     }
 }
 
+// A saved count below nothing neither takes a stack nor a balance, nor hides the room that the goals leave.
+TEST_F(ContractTest, ASavedCountBelowNothingAsksAndGivesNothing) {
+    Give("plank", 4);
+    Village().SetEmeralds(300);
+    player.Quit();
+    player.Set("ContractsProgress", R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":2,"duration":600,
+        "startTimer":"01/01/2026 12:00:00","goals":[{"type":0,"name":"plank","requiredCount":-2147483648}],
+        "rewards":[{"item":"plank","count":60},{"item":"Emeralds","count":-2147483648}]}})");
+    Play();
+    FillChest();
+    const int turf = Count("turf");
+
+    EXPECT_TRUE(Simple().ReceiveReward());
+    EXPECT_EQ(Count("plank"), 64);
+    EXPECT_EQ(Count("turf"), turf);
+    EXPECT_EQ(Village().Emeralds(), 300);
+}
+
 TEST_F(ContractTest, ASavedContractWithUnknownItemsIsShownAndRunsOut) {
     player.Quit();
     player.Set("ContractsProgress", R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":2,"duration":60,

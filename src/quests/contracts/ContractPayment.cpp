@@ -25,6 +25,11 @@ constexpr Balance kEmeralds{"Emeralds", &VillageProgress::Emeralds, &VillageProg
 constexpr Balance kBricks{"Building Blocks", &VillageProgress::BuildingBlocks, &VillageProgress::AddBuildingBlocks};
 constexpr Balance kGoods{"Goods", &VillageProgress::Goods, &VillageProgress::AddGoods};
 
+// A goal asks for nothing less than nothing, and a reward gives nothing less than nothing, whatever a save holds.
+int Amount(int count) {
+    return std::max(count, 0);
+}
+
 const Balance* BalanceOf(const ItemSO* item) {
     for (const Balance* balance : {&kEmeralds, &kBricks, &kGoods}) {
         if (item->name == balance->item)
@@ -42,6 +47,7 @@ public:
     }
 
     void Remove(const ItemSO* kind, int count) {
+        count = Amount(count);
         for (Stack& stack : stacks_) {
             if (stack.kind != kind)
                 continue;
@@ -55,6 +61,7 @@ public:
 
     // Whether all of them fit.
     bool Add(const ItemSO* kind, int count) {
+        count = Amount(count);
         for (const ItemSO* holding : std::array<const ItemSO*, 2>{kind, nullptr}) {
             for (Stack& stack : stacks_) {
                 if (stack.kind != holding || count <= 0)
@@ -78,18 +85,17 @@ private:
 
 void TakeGoal(const ContractGoal& goal) {
     if (BalanceOf(goal.item) == &kEmeralds) {
-        // A goal asks for nothing less than nothing.
-        kEmeralds.Add(-std::max(goal.count, 0));
+        kEmeralds.Add(-Amount(goal.count));
     } else {
-        InventoryService::Instance()->RemoveItemFromInventory(goal.item, goal.count);
+        InventoryService::Instance()->RemoveItemFromInventory(goal.item, Amount(goal.count));
     }
 }
 
 void GiveReward(const ContractReward& reward) {
     if (const Balance* balance = BalanceOf(reward.item)) {
-        balance->Add(reward.count);
+        balance->Add(Amount(reward.count));
     } else {
-        GameController::Instance()->Chest().AddItemToInventory(Item(reward.item), reward.count);
+        GameController::Instance()->Chest().AddItemToInventory(Item(reward.item), Amount(reward.count));
     }
 }
 
