@@ -1,4 +1,7 @@
 #include "FieldLifeTest.h"
+#include "core/pools/UITextObjectPool.h"
+#include "core/text/TextUtils.h"
+#include "engine/Format.h"
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonsterFight.h"
 #include "field/monsters/MonstersController.h"
@@ -145,6 +148,45 @@ TEST_F(MonstersTest, HuntedMonstersComeInTurnAndNoRewardIsOverwritten) {
     EXPECT_FALSE(Game().Fight().HasMonster());
     Press("MonsterRewardPopup/TakeButton");
     EXPECT_EQ(Progress().Coins(), 2 * Bounty("zombie"));
+}
+
+// Equipment saved with an upgrade at the top of an int: a critical hit multiplies the most damage there is, and stays
+// it.
+TEST_F(MonstersTest, ACriticalHitOnTheMostDamageStaysTheMost) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    PlayerStats& stats = Game().Stats();
+    const struct {
+        const char* weapon;
+        std::function<void()> strike;
+    } cases[] = {
+        {"sword",
+         [&] {
+             stats.SetRawDamage(kMost);
+             stats.CritChance = 100;
+             stats.critMultiplier = 2;
+             Game().Fight().OnMonsterTap({});
+         }},
+        {"bow",
+         [&] {
+             stats.RawBowDamage = kMost;
+             stats.BowCritChance = 100;
+             stats.BowCritMultiplier = 2;
+             Game().Fight().Shot({}, 0);
+         }},
+    };
+    for (const auto& [weapon, strike] : cases) {
+        Game().Fight().SpawnMonster("zombie");
+        player.Wait(1);
+        strike();
+        player.Wait(0.5);
+        QStringList shown;
+        for (const UITextEffect* number : Scene::FindAll<UITextEffect>(player.Object("MainScreen"))) {
+            if (number->Object()->isVisible())
+                shown.append(number->property("text").toString());
+        }
+        EXPECT_THAT(shown, testing::Contains(TextUtils::GetSignedValue("-", ToText(kMost)))) << weapon;
+        player.Wait(2);
+    }
 }
 
 TEST_F(MonstersTest, AProgressResetEndsTheFight) {

@@ -195,7 +195,8 @@ MonsterFight::Hit MonsterFight::RollSword() {
     // A potion's share of the damage is not multiplied.
     const int potionShare = TempBonusController::Instance()->SwordDamage();
     const float multiplier = stats.CritMultiplier() > 0 ? stats.CritMultiplier() : 1;
-    return {potionShare + static_cast<int>(multiplier * static_cast<float>(stats.Damage() - potionShare)), true};
+    return {SaturatingAdd(potionShare, Saturated<int>(multiplier * static_cast<float>(stats.Damage() - potionShare))),
+            true};
 }
 
 MonsterFight::Hit MonsterFight::RollArrow(int damage) {
@@ -205,7 +206,7 @@ MonsterFight::Hit MonsterFight::RollArrow(int damage) {
         return {damage, critical};
     if (!critical)
         return {stats.BowDamage(), false};
-    return {static_cast<int>(stats.BowCritMultiplier * static_cast<float>(stats.BowDamage())), true};
+    return {Saturated<int>(stats.BowCritMultiplier * static_cast<float>(stats.BowDamage())), true};
 }
 
 void MonsterFight::Strike(QPointF screenPoint, Hit hit) {
