@@ -135,3 +135,12 @@ TEST_F(CameraTest, TheVillageIsShutUntilItsWalkthroughHasThirtyBricks) {
     EXPECT_TRUE(player.Sees("Village"));
     EXPECT_FALSE(player.Sees("Quarry"));
 }
+
+TEST_F(CameraTest, ADebtOfBricksAtTheFootOfAnIntKeepsTheVillageShut) {
+    UserProgress::Current()->SetVillageTutorialPassed(false);
+    VillageTutorialInProgress.SetValue(true);
+    Village().SetBuildingBlocks(std::numeric_limits<int>::min());
+    Press("VillageButtonImage");
+    EXPECT_FALSE(player.Sees("Village"));
+    EXPECT_THAT(player.Text("NotificationPopup").toStdString(), testing::HasSubstr("2147483647"));
+}
