@@ -125,6 +125,8 @@ void Plan::Wish(const ItemSO* item, int amount) {
 }
 
 bool Plan::Need(const ItemSO* item, int amount, bool mayBeWorn) {
+    // A saved goal may ask for less than nothing, which is nothing.
+    amount = std::max(amount, 0);
     const int lacking = std::max(0, amount - stock_[item]);
     stock_[item] -= amount - lacking;
     if (lacking == 0 || (mayBeWorn && worn_.remove(item)))
