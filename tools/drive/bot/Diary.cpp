@@ -67,7 +67,7 @@ QJsonObject Diary::Report() const {
             {"secondsToEndFirstRun", firstRunEnded_ ? QJsonValue(qRound(*firstRunEnded_)) : QJsonValue()},
             {"experienceLevel", Game().Experience().MaxExpirienceLevel()},
             {"merges", Progress().MergeCount()},
-            {"monsters", Progress().SwordKillTotal() + Progress().BowKilledTotal()},
+            {"monsters", qint64{Progress().SwordKillTotal()} + Progress().BowKilledTotal()},
             {"mineBlasts", Progress().MineExplotionTotal()},
             {"contracts", Progress().ContractsTotal()},
             {"buildingsLeft", FreeLevelsToBuild()},
