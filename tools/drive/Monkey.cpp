@@ -10,7 +10,8 @@ namespace {
 // No honest purse comes near this; one that went below zero lands far above it.
 constexpr quint64 kWrappedCoins = 1ULL << 63;
 // Erasing the progress is rarely let through, or no saved game would stay a late one for long.
-constexpr auto kErasePopup = "RestartPopup";
+// Its way out, which is hidden while a popup opened as it faded away still covers it.
+constexpr auto kKeepPlaying = "RestartPopup/CloseButton";
 constexpr int kOneInToErase = 50;
 
 } // namespace
@@ -53,8 +54,8 @@ void Monkey::Act(int actions) {
 }
 
 void Monkey::TapControl() {
-    if (player_.Sees(kErasePopup) && dice_.bounded(kOneInToErase) != 0)
-        return player_.Tap(QString(kErasePopup) + "/CloseButton");
+    if (player_.Sees(kKeepPlaying) && dice_.bounded(kOneInToErase) != 0)
+        return player_.Tap(kKeepPlaying);
     player_.TapAt(AnyControl());
 }
 
