@@ -34,11 +34,16 @@ double FrameStats::Histogram::Percentile(double share) const {
     return static_cast<double>(bucket) / kBucketsPerMs;
 }
 
-void FrameStats::AddFrame(double logicMs, std::optional<double> drawMs) {
-    logic_.Add(logicMs);
-    if (drawMs)
-        draw_.Add(*drawMs);
-    worstFrameMs_ = std::max(worstFrameMs_, logicMs + drawMs.value_or(0));
+void FrameStats::AddFrame(Cost logic, std::optional<Cost> draw) {
+    logic_.Add(logic.ms);
+    if (draw)
+        draw_.Add(draw->ms);
+    const double frameMs = logic.ms + draw.value_or(Cost()).ms;
+    if (frameMs <= worstFrameMs_)
+        return;
+    worstFrameMs_ = frameMs;
+    worstLogic_ = logic;
+    worstDraw_ = draw.value_or(Cost());
 }
 
 QString FrameStats::ToJson() const {
@@ -47,6 +52,10 @@ QString FrameStats::ToJson() const {
         out.Member("logicMsP99").Set(logic_.Percentile(0.99));
         out.Member("drawMsP99").Set(draw_.Percentile(0.99));
         out.Member("worstFrameMs").Set(Rounded(worstFrameMs_));
+        out.Member("worstFrameLogicWorkedMs").Set(Rounded(worstLogic_.workedMs));
+        out.Member("worstFrameDrawWorkedMs").Set(Rounded(worstDraw_.workedMs));
+        out.Member("worstFrameWaitedMs")
+            .Set(Rounded(worstLogic_.ms - worstLogic_.workedMs + worstDraw_.ms - worstDraw_.workedMs));
         out.Member("sceneLoadMs").Set(Rounded(sceneLoadMs_));
         out.Member("residentMb").Set(Rounded(ResidentMb()));
     });

@@ -8,7 +8,13 @@
 // What the frames cost, in real time. It keeps histograms, so that hours of frames take no more room than one.
 class FrameStats {
 public:
-    void AddFrame(double logicMs, std::optional<double> drawMs);
+    struct Cost {
+        double ms = 0;
+        // The part of it that the game's thread spent working; the rest it waited, for the painters or for the machine.
+        double workedMs = 0;
+    };
+
+    void AddFrame(Cost logic, std::optional<Cost> draw);
     // The frame in which a scene was made. It is reported by itself, not among the others.
     void AddSceneLoad(double milliseconds) { sceneLoadMs_ = milliseconds; }
 
@@ -32,5 +38,8 @@ private:
     Histogram logic_;
     Histogram draw_;
     double worstFrameMs_ = 0;
+    // How the worst frame was spent.
+    Cost worstLogic_;
+    Cost worstDraw_;
     double sceneLoadMs_ = 0;
 };

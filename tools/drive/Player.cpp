@@ -19,15 +19,29 @@ constexpr int kMostScrolls = 60;
 
 QStringList warnings;
 
-QElapsedTimer StartedTimer() {
-    QElapsedTimer timer;
-    timer.start();
-    return timer;
+// The time that this thread has spent working. Waits for the painters and time taken by other programs are left out,
+// so that it reads much the same on a busy machine.
+double WorkedMilliseconds() {
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    return static_cast<double>(worked.tv_sec) * 1e3 + static_cast<double>(worked.tv_nsec) / 1e6;
 }
 
-double Milliseconds(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+} // namespace
+
+Player::Stopwatch::Stopwatch() : workedAtStart_(WorkedMilliseconds()) {
+    wall_.start();
 }
+
+FrameStats::Cost Player::Stopwatch::Lap() {
+    const double wallMs = static_cast<double>(wall_.nsecsElapsed()) / 1e6;
+    const double workedMs = WorkedMilliseconds() - workedAtStart_;
+    const FrameStats::Cost lap{.ms = wallMs - lapped_.ms, .workedMs = workedMs - lapped_.workedMs};
+    lapped_ = {.ms = wallMs, .workedMs = workedMs};
+    return lap;
+}
+
+namespace {
 
 void KeepWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     // The system's own complaints, such as a missing runtime folder, say nothing about the game.
@@ -93,28 +107,29 @@ void Player::EndRun() {
 }
 
 void Player::Frame() {
-    FinishFrame(StartedTimer());
+    FinishFrame(Stopwatch());
 }
 
 // What a touch sets off counts towards the cost of its frame.
 void Player::TouchForAFrame(QEventPoint::State state, QPointF point) {
-    const QElapsedTimer sinceStart = StartedTimer();
+    Stopwatch stopwatch;
     screen_.Touch(state, point);
-    FinishFrame(sinceStart);
+    FinishFrame(stopwatch);
 }
 
-void Player::FinishFrame(const QElapsedTimer& sinceStart) {
+void Player::FinishFrame(Stopwatch stopwatch) {
     const QPointer<QQuickItem> scene = Running().GetStage().CurrentScene();
     run_->Frame(options_.frameLength);
     screen_.Advance(options_.frameLength);
-    const double logicMs = Milliseconds(sinceStart);
+    const FrameStats::Cost logic = stopwatch.Lap();
     if (options_.draw)
         screen_.Draw();
+    const FrameStats::Cost draw = stopwatch.Lap();
 
     if (scene != run_->GetStage().CurrentScene()) {
-        stats_.AddSceneLoad(Milliseconds(sinceStart));
+        stats_.AddSceneLoad(logic.ms + draw.ms);
     } else {
-        stats_.AddFrame(logicMs, options_.draw ? std::optional(Milliseconds(sinceStart) - logicMs) : std::nullopt);
+        stats_.AddFrame(logic, options_.draw ? std::optional(draw) : std::nullopt);
     }
     if (run_->IsQuitRequested())
         Quit();

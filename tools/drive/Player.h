@@ -89,11 +89,24 @@ public:
     QString TakeStats() { return std::exchange(stats_, {}).ToJson(); }
 
 private:
+    // Times a frame from its start, the touch that began it included.
+    class Stopwatch {
+    public:
+        Stopwatch();
+        // The cost since the last lap, or the start.
+        FrameStats::Cost Lap();
+
+    private:
+        QElapsedTimer wall_;
+        double workedAtStart_;
+        FrameStats::Cost lapped_;
+    };
+
     Run& Running();
     void EndRun();
     QQuickItem* Root();
     void TouchForAFrame(QEventPoint::State state, QPointF point);
-    void FinishFrame(const QElapsedTimer& sinceStart);
+    void FinishFrame(Stopwatch stopwatch);
 
     PlayerOptions options_;
     HeadlessScreen screen_;
