@@ -1,5 +1,6 @@
 #include "ItemsTest.h"
 #include "core/progress/UserProgress.h"
+#include "engine/EnumName.h"
 #include "field/GameController.h"
 #include "field/mining/MiningTaps.h"
 #include "field/monsters/MonsterFight.h"
@@ -138,6 +139,43 @@ TEST_F(EquipmentTest, ArmourTakesFiveUpgradesAPiece) {
     for (const EquipSlot* piece : pieces)
         EXPECT_EQ(piece->currentItem.potionBonusValue, 5);
     EXPECT_EQ(Stats().DefaultBlockLevelBonusArmor(), 10);
+}
+
+// An upgrade is saved as an int, and may stand anywhere in its range.
+TEST_F(EquipmentTest, APieceUpgradedToTheEndOfItsRangeComesOffAndLeavesTheStatsAsTheyWere) {
+    struct Case {
+        const char* what;
+        const char* piece;
+        const char* potion;
+        int upgrade;
+    };
+    const auto bonus = [](const char* potion) { return dynamic_cast<PotionSO*>(Kind(potion))->PotionBonuses.first(); };
+    Wear(Item(Kind("iron_boots"), nullptr, bonus("delver_potion"), 2));
+    Wear(Item(Kind("crossbow")));
+    const int damage = Stats().RawDamage();
+    const int bowDamage = Stats().RawBowDamage;
+    const float levels = Stats().DefaultBlockLevelBonusArmor();
+    Open("InventoryPopup");
+    for (const Case& worn : {
+             Case{"the sharpest sword", "stone_sword", "temper_potion", std::numeric_limits<int>::max()},
+             Case{"the bluntest sword", "stone_sword", "temper_potion", std::numeric_limits<int>::min()},
+             Case{"the highest helmet", "iron_helmet", "delver_potion", std::numeric_limits<int>::max()},
+             Case{"a helmet far above the boots", "iron_helmet", "delver_potion", 1 << 25},
+             Case{"the lowest helmet", "iron_helmet", "delver_potion", std::numeric_limits<int>::min()},
+         }) {
+        const ItemSO::Type type = Kind(worn.piece)->type;
+        Wear(Item(Kind(worn.piece), nullptr, bonus(worn.potion), worn.upgrade));
+        Restart();
+        Open("InventoryPopup");
+        ASSERT_EQ(CharacterManager::GetItemSlot(type)->currentItem.potionBonusValue, worn.upgrade) << worn.what;
+
+        player.Drag(EnumName(type) + "Slot", "ChestSlot5");
+        EXPECT_EQ(InChest(5), QString(worn.piece) + " 1") << worn.what;
+        EXPECT_EQ(Stats().RawDamage(), damage) << worn.what;
+        EXPECT_EQ(Stats().RawBowDamage, bowDamage) << worn.what;
+        EXPECT_EQ(Stats().DefaultBlockLevelBonusArmor(), levels) << worn.what;
+        Chest().RemoveAll();
+    }
 }
 
 TEST_F(EquipmentTest, TimedPotionsStackOrRenewAndRunOnTheWallClock) {

@@ -38,7 +38,8 @@ public:
     int BowDamage() const;
     int RawBowDamage = 0;
     float BowCritChance = 0;
-    float BowCritMultiplier = 1;
+    static constexpr float bareBowCritMultiplier = 1;
+    float BowCritMultiplier = bareBowCritMultiplier;
 
     // Monsters. The two floats are fractions.
     int MonsterGoldRewardBonus() const;

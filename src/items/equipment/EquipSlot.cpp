@@ -10,7 +10,7 @@ void EquipSlot::Equip(bool init) {
     const Item item = currentItem;
     UserProgress::Current()->OnItemEquip(item.itemSO->name, EnumName(item.itemSO->type), item.EnchantId(),
                                          item.PotionId(), item.potionBonusValue);
-    WornStats::PutOn(item);
+    Wear(item);
     if (!init)
         AnalyticsInitializer::SendEvent(AnalyticsEventKeys::InventoryItemEquip, {{"name", item.itemSO->name}});
     OnItemEquip.Raise(item.itemSO);
@@ -20,7 +20,7 @@ void EquipSlot::Unequip(Item item, bool init) {
     if (!item)
         return;
     UserProgress::Current()->OnItemUnequip(EnumName(type));
-    WornStats::TakeOff(item);
+    Wear({});
     OnItemUnequip.Raise(item.itemSO);
     if (!init)
         AnalyticsInitializer::SendEvent(AnalyticsEventKeys::InventoryItemRemove, {{"name", item.itemSO->name}});
@@ -34,4 +34,10 @@ void EquipSlot::Receive(InventorySlot& source) {
 void EquipSlot::OnReplaced(const Item& previous) {
     Unequip(previous, false);
     Equip(false);
+}
+
+void EquipSlot::Wear(const Item& item) {
+    const WornStats::Totals before = WornStats::Sum();
+    worn_ = item;
+    WornStats::Follow(before);
 }

@@ -1,106 +1,175 @@
 #include "items/equipment/WornStats.h"
 
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "field/GameController.h"
 #include "field/mining/MiningTaps.h"
 #include "field/stats/PlayerStats.h"
 #include "field/stats/StatChange.h"
+#include "items/equipment/CharacterManager.h"
 #include "items/model/Enchantment.h"
 #include "items/model/Item.h"
 #include "items/model/PotionBonus.h"
+
+#include <cmath>
 
 namespace {
 
 using namespace StatChange;
 using Bonus = ItemBonus::BonusType;
+using WornStats::Totals;
 
 constexpr std::array kEnchantmentBonuses{
     Bonus::Damage,           Bonus::DefaultBlockLevelBonus, Bonus::MergeExp,
     Bonus::MonsterWinReward, Bonus::DecreaseMonsterHP,      Bonus::AdditionalBuildingBlockChance,
     Bonus::BowDamage};
 
-void Apply(Bonus type, float value, bool onBow = false) {
-    GameController& game = *GameController::Instance();
-    PlayerStats& stats = game.Stats();
+// A whole-number stat takes each piece's amount without its fraction.
+double Whole(double value) {
+    return std::trunc(value);
+}
+
+void Count(Totals& totals, Bonus type, double value, bool onBow = false) {
     switch (type) {
     case Bonus::ReduceTap:
-        game.Mining().UpdateTapCounter(-static_cast<int>(value));
-        return Report("Tap count updated to {0}", game.Mining().DefaultTapCounter());
+        totals.tapsSaved += Whole(value);
+        return;
     case Bonus::Damage:
-        if (onBow)
-            return Apply(Bonus::BowDamage, value);
-        stats.SetRawDamage(Sum(stats.RawDamage(), value));
-        return Report("RawDamage updated to {0}", stats.RawDamage());
+        (onBow ? totals.bowDamage : totals.rawDamage) += Whole(value);
+        return;
     case Bonus::DefaultBlockLevelBonus:
-        stats.SetDefaultBlockLevelBonusArmor(stats.DefaultBlockLevelBonusArmor() + value);
-        return Report("DefaultBlockLevelBonusArmor updated to {0}", stats.DefaultBlockLevelBonusArmor());
+        totals.blockLevels += value;
+        return;
     case Bonus::CritChance:
-        return onBow ? Add("BowCritChance updated to {0}", stats.BowCritChance, value)
-                     : Add("CritChance updated to {0}", stats.CritChance, value);
+        (onBow ? totals.bowCritChance : totals.critChance) += value;
+        return;
     case Bonus::CritMultiplier:
-        return onBow ? Add("BowCritMultiplier updated to {0}", stats.BowCritMultiplier, value)
-                     : Add("CritMultiplier updated to {0}", stats.critMultiplier, value);
+        (onBow ? totals.bowCritMultiplier : totals.critMultiplier) += value;
+        return;
     case Bonus::IncreaseBlockLevel:
-        return Add("BlockUpgradeChance updated to {0}", stats.BlockUpgradeChance, value);
+        totals.blockUpgradeChance += Whole(value);
+        return;
     case Bonus::MergeExp:
-        return Add("MergeExperienceBonus updated to {0}", stats.MergeExperienceBonus, value);
+        totals.mergeExperience += Whole(value);
+        return;
     case Bonus::MonsterWinReward:
-        return Add("MonsterRewardBonus updated to {0}", stats.MonsterRewardBonus, value);
+        totals.monsterReward += Whole(value);
+        return;
     case Bonus::RandomBoxProbability:
-        return Add("RandomBoxProbBonus updated to {0}", stats.RandomBoxProbBonus, value);
+        totals.randomBox += value;
+        return;
     case Bonus::DecreaseMonsterHP:
-        return Add("DecreaseMonsterHPBonus updated to {0}", stats.DecreaseMonsterHPBonus, value);
+        totals.monsterHp += value;
+        return;
     case Bonus::AddEmeralds:
-        return Add("AdditionalEmeralds updated to {0}", stats.AdditionalEmeralds, value);
+        totals.emeralds += Whole(value);
+        return;
     case Bonus::AddBuildingBlocks:
-        return Add("AdditionalBuildingBlocks updated to {0}", stats.AdditionalBuildingBlocks, value);
+        totals.buildingBlocks += Whole(value);
+        return;
     case Bonus::AdditionalBuildingBlockChance:
-        return Add("AdditionalBlockChanceValue updated to {0}", stats.AdditionalBlockChanceValue, value);
+        totals.buildingBlockChance += Whole(value);
+        return;
     case Bonus::BowDamage:
-        return Add("BowDamage updated to {0}", stats.RawBowDamage, value);
+        totals.bowDamage += Whole(value);
+        return;
     case Bonus::HitMonster:
-        return Add("HitMonster updated to {0}", stats.HitMonster, value);
+        totals.hitMonster += Whole(value);
+        return;
+    case Bonus::PassiveTaps:
+        ++totals.passiveTapPieces;
+        return;
     default:
         return;
     }
 }
 
-void ApplyUpgrade(PotionBonus::PotionBonusType kind, float value) {
+void CountUpgrade(Totals& totals, PotionBonus::PotionBonusType kind, double value) {
     if (kind == PotionBonus::PotionBonusType::AddEquipmentBlockLevel)
-        Apply(Bonus::DefaultBlockLevelBonus, value);
+        Count(totals, Bonus::DefaultBlockLevelBonus, value);
     if (kind == PotionBonus::PotionBonusType::AddSwordDamage)
-        Apply(Bonus::Damage, value);
+        Count(totals, Bonus::Damage, value);
 }
 
-void ApplyAll(const Item& item, int sign) {
+void CountItem(Totals& totals, const Item& item) {
     const ItemSO& entry = *item.itemSO;
-    const auto factor = static_cast<float>(sign);
     for (const ItemBonus& bonus : entry.bonuses) {
         if (bonus.type != Bonus::BowDamage)
-            Apply(bonus.type, factor * bonus.value, entry.type == ItemSO::Type::Bow);
+            Count(totals, bonus.type, bonus.value, entry.type == ItemSO::Type::Bow);
     }
     if (item.potionBonus)
-        ApplyUpgrade(item.potionBonus->type, factor * static_cast<float>(item.potionBonusValue));
+        CountUpgrade(totals, item.potionBonus->type, item.potionBonusValue);
     if (item.enchantment && std::ranges::count(kEnchantmentBonuses, item.enchantment->Bonus.type) > 0)
-        Apply(item.enchantment->Bonus.type, factor * item.enchantment->Bonus.value);
+        Count(totals, item.enchantment->Bonus.type, item.enchantment->Bonus.value);
+    totals.armor += entry.armor;
+    totals.income += entry.income;
+}
 
-    PlayerStats& stats = GameController::Instance()->Stats();
-    Add("Armor updated to {0}", stats.Armor, factor * entry.armor);
-    stats.SetIncomePercentageArmor(stats.IncomePercentageArmor() + sign * entry.income);
+template <class T> void SetTo(const char* line, T& stat, double total) {
+    const T value = [&] {
+        if constexpr (std::is_integral_v<T>)
+            return Saturated<T>(total);
+        else
+            return static_cast<T>(total);
+    }();
+    if (value != stat)
+        Set(line, stat, value);
 }
 
 } // namespace
 
-void WornStats::PutOn(const Item& item) {
-    ApplyAll(item, 1);
-    Log::Info("IncomePercentageArmor percentage updated to {0}",
-              GameController::Instance()->Stats().IncomePercentageArmor());
+Totals WornStats::Sum() {
+    Totals totals;
+    for (const EquipSlot* slot : std::as_const(*CharacterManager::EquipSlots)) {
+        if (slot->Worn())
+            CountItem(totals, slot->Worn());
+    }
+    return totals;
 }
 
-void WornStats::TakeOff(const Item& item) {
-    ApplyAll(item, -1);
-    PlayerStats& stats = GameController::Instance()->Stats();
-    if (std::ranges::count(item.itemSO->bonuses, Bonus::PassiveTaps, &ItemBonus::type) > 0)
+void WornStats::Follow(const Totals& before) {
+    const Totals now = Sum();
+    GameController& game = *GameController::Instance();
+    PlayerStats& stats = game.Stats();
+
+    if (const int damage = Saturated<int>(now.rawDamage); damage != stats.RawDamage()) {
+        stats.SetRawDamage(damage);
+        Report("RawDamage updated to {0}", stats.RawDamage());
+    }
+    if (const auto levels = static_cast<float>(now.blockLevels); levels != stats.DefaultBlockLevelBonusArmor()) {
+        stats.SetDefaultBlockLevelBonusArmor(levels);
+        Report("DefaultBlockLevelBonusArmor updated to {0}", stats.DefaultBlockLevelBonusArmor());
+    }
+    SetTo("CritChance updated to {0}", stats.CritChance, now.critChance);
+    SetTo("CritMultiplier updated to {0}", stats.critMultiplier, now.critMultiplier);
+    SetTo("BowDamage updated to {0}", stats.RawBowDamage, now.bowDamage);
+    SetTo("BowCritChance updated to {0}", stats.BowCritChance, now.bowCritChance);
+    SetTo("BowCritMultiplier updated to {0}", stats.BowCritMultiplier,
+          PlayerStats::bareBowCritMultiplier + now.bowCritMultiplier);
+    SetTo("BlockUpgradeChance updated to {0}", stats.BlockUpgradeChance, now.blockUpgradeChance);
+    SetTo("MergeExperienceBonus updated to {0}", stats.MergeExperienceBonus, now.mergeExperience);
+    SetTo("MonsterRewardBonus updated to {0}", stats.MonsterRewardBonus, now.monsterReward);
+    SetTo("DecreaseMonsterHPBonus updated to {0}", stats.DecreaseMonsterHPBonus, now.monsterHp);
+    SetTo("AdditionalBuildingBlocks updated to {0}", stats.AdditionalBuildingBlocks, now.buildingBlocks);
+    SetTo("AdditionalBlockChanceValue updated to {0}", stats.AdditionalBlockChanceValue, now.buildingBlockChance);
+    SetTo("HitMonster updated to {0}", stats.HitMonster, now.hitMonster);
+    SetTo("Armor updated to {0}", stats.Armor, now.armor);
+
+    // Skins add to these two as well, and the tap counter is the mine's own; all three take catalogue amounts
+    // only, never a saved number, so the difference is exact.
+    if (now.randomBox != before.randomBox)
+        Add("RandomBoxProbBonus updated to {0}", stats.RandomBoxProbBonus,
+            static_cast<float>(now.randomBox - before.randomBox));
+    if (now.emeralds != before.emeralds)
+        Add("AdditionalEmeralds updated to {0}", stats.AdditionalEmeralds,
+            static_cast<float>(now.emeralds - before.emeralds));
+    if (now.tapsSaved != before.tapsSaved) {
+        game.Mining().UpdateTapCounter(-Saturated<int>(now.tapsSaved - before.tapsSaved));
+        Report("Tap count updated to {0}", game.Mining().DefaultTapCounter());
+    }
+    if (now.passiveTapPieces < before.passiveTapPieces)
         stats.PassiveTaps = 0;
+
+    stats.SetIncomePercentageArmor(Saturated<int>(now.income));
     Log::Info("IncomePercentageArmor updated to {0}", stats.IncomePercentageArmor());
 }
