@@ -58,6 +58,32 @@ TEST_F(RemoteConfigTest, RemoteValuesWinUnlessTheyMakeNoSense) {
     EXPECT_EQ(Remote::GetIntValue("unheard_of"), 0);
 }
 
+TEST_F(RemoteConfigTest, AWholeNumberBeyondTheTypeAskedForStopsAtItsNearerEnd) {
+    struct Case {
+        const char* key;
+        qint64 remote;
+        int asInt;
+        quint8 asByte;
+    };
+    constexpr qint64 kBeyondInt = qint64{1} << 32;
+    const std::array cases{
+        Case{Keys::ENERGY_MAX_VALUE, kBeyondInt, std::numeric_limits<int>::max(), 255},
+        Case{Keys::RW_CHEST_CAP, -kBeyondInt, std::numeric_limits<int>::min(), 0},
+        Case{Keys::BLOCKS_OFFER, 300, 300, 255},
+        Case{Keys::RW_CHEST_START_LVL, -1, -1, 0},
+    };
+    QJsonObject config;
+    for (const Case& value : cases)
+        config[value.key] = value.remote;
+    SetRemoteConfig(QJsonDocument(config).toJson());
+    Fetch();
+    for (const Case& value : cases) {
+        EXPECT_EQ(Remote::GetLongValue(value.key), value.remote) << value.key;
+        EXPECT_EQ(Remote::GetIntValue(value.key), value.asInt) << value.key;
+        EXPECT_EQ(Remote::GetByteValue(value.key), value.asByte) << value.key;
+    }
+}
+
 TEST_F(RemoteConfigTest, BadEntriesAndBadTablesCostOnlyThemselves) {
     SetRemoteConfig(R"({
         "premium_items": "{\"PrimeShop\": [{\"tnt\": \"abc\", \"sword\": \"7\"}, {\"boots\": 1}]}",

@@ -14,6 +14,7 @@
 #include "support/Videos.h"
 #include "tutorials/WalkthroughFlags.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,14 +26,18 @@ namespace {
 class OffersTest : public StoreTest {
 protected:
     // Everything is on but interstitials, which would get in the way.
-    void PlayWithEveryOffer(const QJsonObject& changes = {}) {
+    static QByteArray EveryOffer(const QJsonObject& changes = {}) {
         QFile file(ProjectFile("data/remote/everything-on.json"));
-        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        EXPECT_TRUE(file.open(QFile::ReadOnly));
         QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
         config["interstitial_level_start"] = 9999;
         for (const QString& key : changes.keys())
             config[key] = changes[key];
-        PlayWith(QJsonDocument(config).toJson());
+        return QJsonDocument(config).toJson();
+    }
+
+    void PlayWithEveryOffer(const QJsonObject& changes = {}) {
+        PlayWith(EveryOffer(changes));
         SetHighestRung(6);
         SetEmeralds(3000);
         Restart();
@@ -246,6 +251,20 @@ TEST_F(OffersTest, TheBrickPackIsToppedUpOnTheSpot) {
     EXPECT_EQ(Emeralds(), 400 + 500 - 800);
 }
 
+TEST_F(OffersTest, ABrickPackPricedBeyondTheRangeOfAnIntIsNotGivenAway) {
+    PlayWithEveryOffer(
+        {{"building_blocks_offer", 1}, {"building_blocks_offer_mode", 1}, {"building_blocks_offer_k", 1e15}});
+    Game().OnVillageEnable();
+    SetEmeralds(400);
+    const int bricks = Bricks();
+    GlobalOffersController::Instance()->OnBuildingBlocksRequired(100, 1, "Mill");
+    Press("BlocksOfferPopup1/BuyButton");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PremiumConfirmationPopup"));
+    EXPECT_EQ(Bricks(), bricks);
+    EXPECT_EQ(Emeralds(), 400);
+}
+
 TEST_F(OffersTest, ASuperSaleNeedsRoomAndMovesToTheStoreWhenDeclined) {
     PlayWithEveryOffer();
     Progress().OnSaleExpired(DragonslayerSaleController::SaleId);
@@ -258,6 +277,51 @@ TEST_F(OffersTest, ASuperSaleNeedsRoomAndMovesToTheStoreWhenDeclined) {
     Press("SupersaleOfferPopup/CloseButton");
     ASSERT_TRUE(SaleController::Instance()->IsSuperSaleActive());
     EXPECT_EQ(player.Text("SaleBadge/Timer"), "01:59:59");
+}
+
+// The configuration comes from outside: a super sale lasts as long as it says, up to the end of an int, and a length of
+// less than nothing takes nothing off the sale that it pauses.
+TEST_F(OffersTest, ASuperSaleLastsAsLongAsTheConfigurationSaysWithinTheRangeOfAnInt) {
+    struct Case {
+        int interval;
+        const char* timer;
+    };
+    // Long enough for a type shown a moment ago to come again, whatever its interval.
+    constexpr double kAges = 3e9;
+    const auto seconds = [](const QString& timer) {
+        const QStringList parts = timer.split(':');
+        return parts.size() == 3 ? (parts[0].toLongLong() * 60 + parts[1].toLongLong()) * 60 + parts[2].toLongLong()
+                                 : -1;
+    };
+    bool first = true;
+    for (const Case& sale : {Case{-7200, nullptr}, Case{std::numeric_limits<int>::max(), "596523:14:06"}}) {
+        const QJsonObject supersale{{"type", "Supersale"},
+                                    {"priority", 1},
+                                    {"interval", sale.interval},
+                                    {"offers", QJsonArray{QJsonObject{{"id", "dragonslayer_chest_sale2"},
+                                                                      {"priority", 1},
+                                                                      {"interval", 86400},
+                                                                      {"capping", 2},
+                                                                      {"on", true}}}}};
+        const QJsonObject main{{"screen", "Main"}, {"types", QJsonArray{supersale}}};
+        const QJsonObject changes{{"offers_params", QJsonObject{{"Offers", QJsonArray{main}}}}};
+        first ? PlayWithEveryOffer(changes) : RestartWith(EveryOffer(changes));
+        Progress().OnSaleExpired(DragonslayerSaleController::SaleId);
+        LeaveFreeSlots(5);
+        player.Away(std::exchange(first, false) ? 1200 : kAges);
+        player.Until("SupersaleOfferPopup/CloseButton");
+        // Until its buttons take touches.
+        player.Wait(1);
+        const qint64 paused = seconds(player.Text("SaleBadge/Timer"));
+        Press("SupersaleOfferPopup/CloseButton");
+        if (sale.timer) {
+            EXPECT_TRUE(SaleController::Instance()->IsSuperSaleActive()) << sale.interval;
+            EXPECT_EQ(player.Text("SaleBadge/Timer"), sale.timer) << sale.interval;
+        } else {
+            EXPECT_FALSE(SaleController::Instance()->IsSuperSaleActive()) << sale.interval;
+            EXPECT_GE(seconds(player.Text("SaleBadge/Timer")), paused - 1) << sale.interval;
+        }
+    }
 }
 
 TEST_F(OffersTest, OffersOfOneTypeComeInTurnByPriority) {

@@ -183,7 +183,7 @@ void SkyconfInitializer::PrepareData() {
 int SkyconfInitializer::GetEmeraldsPrice(const PremiumStorePreset* preset) const {
     if (!emeraldsPrices.contains(preset->id))
         Log::Warning("Emeralds price for {0} not found", preset->id);
-    return emeraldsPrices.value(preset->id, static_cast<int>(preset->PriceRU));
+    return emeraldsPrices.value(preset->id, Saturated<int>(preset->PriceRU));
 }
 
 bool SkyconfInitializer::UseAlternativeIAP(const QString& id) const {

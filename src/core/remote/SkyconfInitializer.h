@@ -3,6 +3,7 @@
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/RemoteTables.h"
 #include "engine/Behaviour.h"
+#include "engine/Saturating.h"
 #include "engine/Single.h"
 #include "services/analytics/EventParameter.h"
 #include "services/remote/RemoteConfigService.h"
@@ -18,8 +19,8 @@ class SkyconfInitializer : public Behaviour, public Single<SkyconfInitializer> {
 public:
     SkyconfInitializer();
 
-    static int GetIntValue(const QString& key) { return static_cast<int>(GetLongValue(key)); }
-    static quint8 GetByteValue(const QString& key) { return static_cast<quint8>(GetLongValue(key)); }
+    static int GetIntValue(const QString& key) { return Saturated<int>(GetLongValue(key)); }
+    static quint8 GetByteValue(const QString& key) { return Saturated<quint8>(GetLongValue(key)); }
     static qint64 GetLongValue(const QString& key);
     static bool GetBoolValue(const QString& key);
     static double GetDoubleValue(const QString& key);

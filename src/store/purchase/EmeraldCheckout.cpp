@@ -7,6 +7,7 @@
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "field/saving/SaveAll.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
@@ -25,7 +26,7 @@ int Balance() {
 
 void Pay(int price) {
     VillageProgress* village = VillageProgress::Instance();
-    village->SetEmeralds(village->Emeralds() - price);
+    village->SetEmeralds(SaturatingSubtract(village->Emeralds(), price));
 }
 
 const PremiumStorePreset* SmallestPackCovering(float shortfall) {
@@ -157,7 +158,7 @@ void EmeraldCheckout::Complete() {
 }
 
 void EmeraldCheckout::CompleteBricks(const PremiumStorePreset& offer) {
-    Pay(static_cast<int>(offer.PriceRU));
+    Pay(Saturated<int>(offer.PriceRU));
     VillageProgress::Instance()->AddBuildingBlocks(offer.ItemCount());
     PurchasePopups::ShowPurchasedPopup(offer);
     UserProgress::Current()->OnItemPurchased(offer.id, true);

@@ -4,6 +4,7 @@
 #include "core/random/RandomUtils.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "core/text/TextUtils.h"
+#include "engine/Saturating.h"
 #include "store/catalogue/IAPProductId.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/front/PremiumStoreInitializer.h"
@@ -61,7 +62,7 @@ void BlocksOfferPopup1::Show(double coefficient, int mode, const QString& name) 
     constexpr int bricksAmount = 100;
     const int fullPrice = PremiumStoreInitializer::Instance()->GetEmeraldsPrice(IAPProductId::building_blocks);
     const double share = mode == 0 ? 1 : std::max(coefficient, 0.0);
-    SetOffer(static_cast<int>(share * fullPrice), bricksAmount);
+    SetOffer(Saturated<int>(share * fullPrice), bricksAmount);
     if (share < 1) {
         Publish(oldPrice_, StoreFeedback::Emeralds(fullPrice));
         Publish(discount_, TextUtils::GetPercentageValueWithMinus(qRound(100 - share * 100)));

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Popups.h"
 #include "engine/Run.h"
+#include "engine/Saturating.h"
 #include "engine/Stage.h"
 #include "field/GameController.h"
 #include "store/offers/boosters/BoosterOfferController.h"
@@ -150,7 +151,8 @@ void GlobalOffersController::ShowOffer(const OfferPreset* preset, bool force) {
     if (preset->type == OfferType::Supersale) {
         Log::Info("Showing supersale offer {0}!", id);
         const float duration = schedule_.TypeInterval(OfferType::Supersale).value_or(kDefaultSuperSaleSeconds);
-        offers_.supersaleOfferController->Show(id, static_cast<int>(duration), callback);
+        // A sale of less than no time would take that time off the ordinary sale that it pauses.
+        offers_.supersaleOfferController->Show(id, std::max(Saturated<int>(duration), 0), callback);
     }
 }
 
