@@ -86,8 +86,10 @@ void Preferences::SetFloat(const QString& key, float value) {
 }
 
 void Preferences::DeleteKey(const QString& key) {
-    if (values_.remove(key) > 0)
-        changes_.insert(key, {});
+    if (values_.remove(key) == 0)
+        return;
+    changes_.insert(key, {});
+    frameChanges_.insert(key);
 }
 
 void Preferences::Set(const QString& key, const QVariant& value) {
@@ -96,6 +98,7 @@ void Preferences::Set(const QString& key, const QVariant& value) {
         return;
     values_.insert(key, value);
     changes_.insert(key, value);
+    frameChanges_.insert(key);
 }
 
 std::optional<QString> Preferences::GetDocument(const QString& key, const Check& check) {
@@ -108,10 +111,11 @@ std::optional<QString> Preferences::GetDocument(const QString& key, const Check&
 }
 
 bool Preferences::HasChangesBesides(const QString& key) const {
-    return changes_.size() > (changes_.contains(key) ? 1 : 0);
+    return frameChanges_.size() > (frameChanges_.contains(key) ? 1 : 0);
 }
 
 void Preferences::Commit() {
+    frameChanges_.clear();
     if (failing_ && --framesUntilRetry_ > 0)
         return;
     if (!changes_.isEmpty() || flushWanted_)
@@ -129,6 +133,7 @@ bool Preferences::WriteChanges(bool durable) {
     const bool written = file_.Write(changes_, durable);
     if (written) {
         changes_.clear();
+        frameChanges_.clear();
         flushWanted_ = false;
     } else if (!failing_) {
         Log::Error("The game could not be saved, and will try again: {0}", file_.LastError());

@@ -46,7 +46,8 @@ public:
     using Check = std::function<QStringList(const QString& text)>;
     std::optional<QString> GetDocument(const QString& key, const Check& check);
 
-    // Whether the next commit writes a key other than this one.
+    // Whether this frame has changed a key other than this one. What earlier frames changed and a failed write still
+    // holds does not count: it goes to the disk with the next write all the same.
     bool HasChangesBesides(const QString& key) const;
     // At the end of each frame. A write that failed is kept and tried again a little later.
     void Commit();
@@ -71,6 +72,8 @@ private:
     PreferencesFile file_;
     QVariantMap values_;
     QVariantMap changes_;
+    // The keys changed since the last commit.
+    QSet<QString> frameChanges_;
     QVariantMap lastGood_;
     // Documents that this launch has read or written, and so knows to be sound.
     QSet<QString> vouched_;

@@ -7,6 +7,9 @@
 #include "items/model/ItemSO.h"
 #include "support/GameTest.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -100,6 +103,40 @@ TEST_F(ProgressTest, AChangeIsWrittenInTheFrameThatWritesAnotherDocument) {
     Launch();
     EXPECT_EQ(Progress().BuildingBlocks(), 2);
     EXPECT_EQ(Progress().Coins(), 3U);
+}
+
+// A disk that refuses writes costs no more than one that takes them: the progress goes into the store as it changes,
+// and the store tries the disk again on its own.
+TEST_F(ProgressTest, WhileTheDiskFailsTheIncomeIsWrittenNoMoreOftenThanWhileItWorks) {
+    constexpr int kIncomeFrames = 60;
+    quint64 coinsWithField = 0;
+    const auto play = [&](const QString& field) {
+        writes.clear();
+        Progress().AddCoins(1);
+        Preferences::Current().SetString("Field", field);
+        player.Frame();
+        coinsWithField = Progress().Coins();
+        for (int frame = 0; frame < kIncomeFrames; ++frame) {
+            Progress().AddCoins(1);
+            player.Frame();
+        }
+        return writes;
+    };
+    const QList<GameSaveReason> working = play(R"({"bricks":[1]})");
+    EXPECT_THAT(working, ElementsAre(GameSaveReason::FORCE));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(Preferences::FileIn(profile.path()));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        EXPECT_EQ(play(R"({"bricks":[2]})").size(), working.size());
+    }
+    QSqlDatabase::removeDatabase("other");
+    player.Wait(3);
+    player.Kill();
+    Launch();
+    EXPECT_EQ(player.Get("Field"), R"({"bricks":[2]})");
+    EXPECT_EQ(Progress().Coins(), coinsWithField) << "the progress went to the disk with the field";
 }
 
 TEST_F(ProgressTest, ThePauseWriteComesAfterEveryOtherHandler) {
