@@ -28,6 +28,18 @@ const QHash<QString, QUrl>& TemplateUrls() {
     return kUrls;
 }
 
+// Walked in place rather than gathered into a list first: it runs at every touch, and gathering the thousands of items
+// of a late game took a millisecond or two of the touch's frame.
+void EndStalePressesBelow(QQuickItem* item) {
+    if (item->filtersChildMouseEvents() && item->property("pressed").toBool()) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(item, &release);
+    }
+    for (QQuickItem* child : Scene::Children(item))
+        EndStalePressesBelow(child);
+}
+
 } // namespace
 
 Stage::Stage(QQuickWindow& window, QQmlEngine& qml)
@@ -128,13 +140,7 @@ void Stage::CancelPointer() {
 // of a press on a child but not of its end when the child goes from under the finger, and would then take no press of
 // its own again. Before a new touch no finger is down, so whatever such a parent still holds is over.
 void Stage::EndStalePresses() {
-    for (QQuickItem* item : Scene::FindAll<QQuickItem>(this)) {
-        if (!item->filtersChildMouseEvents() || !item->property("pressed").toBool())
-            continue;
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(item, &release);
-    }
+    EndStalePressesBelow(this);
 }
 
 bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {

@@ -50,11 +50,14 @@ PopupFrame {
         }
     }
 
+    // Its rows are dealt over the first frames of the spring, as a task page's are.
     ScrollList {
         id: list
 
         width: popup.contentWidth
         model: popup.visible ? popup.picker.skinPickers : []
+        cacheBuffer: 0
+        displayMarginEnd: (dealer.share - 1) * height
 
         delegate: SkinRow {
             required property int modelData
@@ -62,5 +65,7 @@ PopupFrame {
             width: list.rowWidth
             skinId: modelData
         }
+
+        Dealer { id: dealer }
     }
 }
