@@ -56,7 +56,9 @@ QList<QQuickItem*> Scene::Children(const QQuickItem* parent) {
     const auto isGone = [](const QQuickItem* child) {
         return !child->isVisible() && Lifecycle::Instance()->IsDestroyed(child);
     };
-    children.removeIf(isGone);
+    // Most lists have none gone, and are handed on as Qt keeps them, uncopied.
+    if (std::ranges::any_of(children, isGone))
+        children.removeIf(isGone);
     return children;
 }
 

@@ -54,6 +54,10 @@ PopupFrame {
 
         width: popup.contentWidth
 
+        // The sheet's own colour, but opaque to the renderer: without a graphics card a switch of tabs then repaints
+        // the page alone, not the main screen and the curtain beneath it as well.
+        Rectangle { anchors.fill: parent; color: Style.panel }
+
         AlbumPage {
             id: blocksPage
 
