@@ -16,9 +16,25 @@ PopupFrame {
     onShown: tracker.OpenPopup()
     onHidden: tracker.ClosePopup()
 
+    // Both backings are the colours that they lie on, but opaque to the renderer: without a graphics card, a popup
+    // opened over this one, or a stack dragged across it, then repaints the sheet and not the main screen beneath it.
     content: [
         TrackPopup { id: tracker; name: frame.objectName },
-        Item { id: workspace; width: frame.contentWidth; height: 660 },
-        Panel { id: chestParent; width: frame.contentWidth }
+        Item {
+            id: workspace
+
+            width: frame.contentWidth
+            height: 660
+
+            Rectangle { anchors.fill: parent; color: Style.panel }
+        },
+        Panel {
+            id: chestParent
+
+            width: frame.contentWidth
+
+            // Clear of the rounded corners, the outline and the lip.
+            Rectangle { anchors { fill: parent; margins: Style.radius } color: chestParent.color }
+        }
     ]
 }
