@@ -63,7 +63,8 @@ QList<QQuickItem*> Scene::Children(const QQuickItem* parent) {
 }
 
 QQuickItem* Scene::Find(const QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : Children(root)) {
+    const QList<QQuickItem*> children = Children(root);
+    for (QQuickItem* child : children) {
         if (child->objectName() == name)
             return child;
         if (QQuickItem* found = Find(child, name))

@@ -41,7 +41,9 @@ template <class T> QList<T*> FindAll(QQuickItem* root) {
     } else {
         found = root->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
     }
-    for (QQuickItem* child : Children(root))
+    // Held const, since a loop over a list that Qt shares would copy it.
+    const QList<QQuickItem*> children = Children(root);
+    for (QQuickItem* child : children)
         found += FindAll<T>(child);
     return found;
 }

@@ -36,7 +36,8 @@ void EndStalePressesBelow(QQuickItem* item) {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(item, &release);
     }
-    for (QQuickItem* child : Scene::Children(item))
+    const QList<QQuickItem*> children = Scene::Children(item);
+    for (QQuickItem* child : children)
         EndStalePressesBelow(child);
 }
 
