@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum CollectionsType;
 using enum CollectionStatus;
 
@@ -218,6 +219,9 @@ TEST_F(AlbumTest, ALongTabMakesTheCellsInViewFirstAndTheOthersAFewAFrame) {
         for (int block = 0; block < gift; ++block)
             Album().OnStatusChanged(Blocks, QString::number(block), Collected);
         player.Tap("CollectionButton");
+        // The frame that makes the album has its sheet only beginning to fade in, and leaves the cells to the next.
+        EXPECT_THAT(CellsMadeOn("BlocksPage"), IsEmpty());
+        player.Frame();
         QStringList made = CellsMadeOn("BlocksPage");
         EXPECT_LE(made.size(), 13);
         EXPECT_TRUE(made.contains(QString("Entry_%1").arg(gift)));

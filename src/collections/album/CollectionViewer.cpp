@@ -11,16 +11,21 @@
 void CollectionViewer::OnEnable() {
     if (_collectionItems.isEmpty())
         PopulateView();
-    Deal(kFirstHelping);
-    StartRoutine(DealTheRest());
     CollectionProgress::OnNewView.Add(this, &CollectionViewer::UpdateAlert);
     UpdateAlert();
     for (CollectionItem* cell : Cells())
         cell->StartVisibilityCheck();
+    if (std::exchange(afterTheSheet_, false)) {
+        StartRoutine(OpenAfterTheSheet());
+        return;
+    }
+    Deal(kFirstHelping);
+    StartRoutine(DealTheRest());
     StartRoutine(ScrollToUncollected());
 }
 
 void CollectionViewer::OnDisable() {
+    afterTheSheet_ = false;
     CollectionProgress::OnNewView.Remove(this);
     for (CollectionItem* cell : Cells())
         cell->OnDisable();
@@ -85,6 +90,25 @@ void CollectionViewer::UpdateAlert() {
 
 Routine CollectionViewer::ScrollToUncollected() {
     co_await NextFrame();
+    RevealFirstGift();
+    co_await AwaitDealt();
+}
+
+// The touch's own frame goes on with the sheet barely showing; the frame after it deals the first helping and scrolls
+// to it before it is drawn, and the rest follow a helping a frame.
+Routine CollectionViewer::OpenAfterTheSheet() {
+    co_await NextFrame();
+    co_await NextFrame();
+    Deal(kFirstHelping);
+    RevealFirstGift();
+    while (!IsDealt()) {
+        co_await NextFrame();
+        Deal(kDealtAFrame);
+    }
+    co_await AwaitDealt();
+}
+
+void CollectionViewer::RevealFirstGift() {
     Scene::Layout();
     const auto gift = std::ranges::find(Cells(), CollectionStatus::Uncollected, &CollectionItem::Status);
     if (gift != Cells().end()) {
@@ -92,7 +116,10 @@ Routine CollectionViewer::ScrollToUncollected() {
     } else {
         scrollRect->SetValue(1);
     }
-    // The walkthrough holds the buttons it finds then, so every cell must be there.
+}
+
+// The walkthrough holds the buttons it finds then, so every cell must be there.
+Routine CollectionViewer::AwaitDealt() {
     do {
         co_await NextFrame();
     } while (!IsDealt());

@@ -34,6 +34,9 @@ public:
     // Fills the cells ahead of the first showing and deals a frame's helping of them, so that the tab then only has to
     // show them. True once all are dealt.
     bool Prepare();
+    // The next showing comes with the album's sheet, which has only begun to fade in: its first cells wait for the
+    // frame after, so that the frame that makes the album does not make them too.
+    void ShowAfterTheSheet() { afterTheSheet_ = true; }
 
     ScrollBar* scrollRect = nullptr;
 
@@ -65,9 +68,12 @@ private:
     void PopulateView();
     void Deal(qsizetype count);
     Routine DealTheRest();
+    Routine OpenAfterTheSheet();
     bool IsDealt() const { return dealt_.rowCount() == places_.size(); }
     void UpdateAlert();
     Routine ScrollToUncollected();
+    void RevealFirstGift();
+    Routine AwaitDealt();
 
     CollectionsType type_;
     QList<CollectionItem*> _collectionItems;
@@ -77,5 +83,6 @@ private:
     QList<qsizetype> dealing_;
     Rows dealt_;
     int found_ = 0;
+    bool afterTheSheet_ = false;
     bool alert = false;
 };

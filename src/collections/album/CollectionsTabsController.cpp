@@ -12,9 +12,13 @@ constexpr double kRiseSeconds = 0.3;
 
 void CollectionsTabsController::Show() {
     popup->Show();
-    for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup))
+    const CollectionsType opening = OpeningTab();
+    for (CollectionViewer* viewer : Scene::FindAll<CollectionViewer>(popup)) {
         viewer->SetAlert(CollectionsController::Instance()->IsAlertActive(viewer->Type()));
-    SwitchTab(static_cast<int>(OpeningTab()));
+        if (viewer->Type() == opening)
+            viewer->ShowAfterTheSheet();
+    }
+    SwitchTab(static_cast<int>(opening));
     StartRoutine(PrepareOtherTabs());
 }
 
