@@ -55,8 +55,9 @@ PopupFrame {
         width: popup.contentWidth
 
         // The sheet's own colour, but opaque to the renderer: without a graphics card a switch of tabs then repaints
-        // the page alone, not the main screen and the curtain beneath it as well.
-        Rectangle { anchors.fill: parent; color: Style.panel }
+        // the page alone, not the main screen and the curtain beneath it as well. It shows only on a settled sheet,
+        // since on one that fades it would be a second coat.
+        Rectangle { anchors.fill: parent; visible: popup.panel.opacity === 1; color: Style.panel }
 
         AlbumPage {
             id: blocksPage

@@ -18,6 +18,7 @@ PopupFrame {
 
     // Both backings are the colours that they lie on, but opaque to the renderer: without a graphics card, a popup
     // opened over this one, or a stack dragged across it, then repaints the sheet and not the main screen beneath it.
+    // They show only on a settled sheet, since on one that fades they would be a second coat.
     content: [
         TrackPopup { id: tracker; name: frame.objectName },
         Item {
@@ -26,7 +27,7 @@ PopupFrame {
             width: frame.contentWidth
             height: 660
 
-            Rectangle { anchors.fill: parent; color: Style.panel }
+            Rectangle { anchors.fill: parent; visible: frame.panel.opacity === 1; color: Style.panel }
         },
         Panel {
             id: chestParent
@@ -34,7 +35,11 @@ PopupFrame {
             width: frame.contentWidth
 
             // Clear of the rounded corners, the outline and the lip.
-            Rectangle { anchors { fill: parent; margins: Style.radius } color: chestParent.color }
+            Rectangle {
+                anchors { fill: parent; margins: Style.radius }
+                visible: frame.panel.opacity === 1
+                color: chestParent.color
+            }
         }
     ]
 }
