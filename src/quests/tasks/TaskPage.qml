@@ -23,10 +23,12 @@ ScrollList {
     model: made ? rows : null
     onVisibleChanged: if (visible) made = true
     cacheBuffer: 0
-    displayMarginEnd: (dealer.share - 1) * height
+    // A row is dear to make, so the page deals slowly at first: the frame that shows it makes the first row or two.
+    displayMarginEnd: (dealer.share * dealer.share - 1) * height
     delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
-    Dealer { id: dealer }
+    // Once dealt, the page keeps its rows when it shows again: it deals anew only after the list has closed.
+    Dealer { id: dealer; visible: !page.made || share < 1 }
     Connections {
         target: page.frame
 
