@@ -17,6 +17,9 @@ ScrollList {
     // A page makes its rows when it first shows, and keeps them until the list closes: the list selects its first tab
     // on the way to the one tapped, and would otherwise make that tab's rows again at every switch.
     property bool made: false
+    // The most of the view that the page has dealt since the list opened. A page that shows again keeps what it had,
+    // and one left before its dealer was done goes on from there.
+    property real dealt: dealer.firstHelping
 
     anchors.fill: parent
     visible: false
@@ -24,17 +27,23 @@ ScrollList {
     onVisibleChanged: if (visible) made = true
     cacheBuffer: 0
     // A row is dear to make, so the page deals slowly at first: the frame that shows it makes the first row or two.
-    displayMarginEnd: (dealer.share * dealer.share - 1) * height
+    displayMarginEnd: (dealt * dealt - 1) * height
     delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
-    // Once dealt, the page keeps its rows when it shows again: it deals anew only after the list has closed.
-    Dealer { id: dealer; visible: !page.made || share < 1 }
+    Dealer {
+        id: dealer
+
+        visible: page.dealt < 1
+        onShareChanged: page.dealt = Math.max(page.dealt, share)
+    }
     Connections {
         target: page.frame
 
         function onVisibleChanged() {
-            if (!page.frame.visible)
+            if (!page.frame.visible) {
                 page.made = false;
+                page.dealt = dealer.firstHelping;
+            }
         }
     }
 
