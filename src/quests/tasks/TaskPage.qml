@@ -24,7 +24,13 @@ ScrollList {
     anchors.fill: parent
     visible: false
     model: made ? rows : null
-    onVisibleChanged: if (visible) made = true
+    onVisibleChanged: {
+        if (visible)
+            made = true;
+        else if (!atYBeginning)
+            // It shows again from its top, whose rows went as it scrolled away.
+            dealt = dealer.firstHelping;
+    }
     cacheBuffer: 0
     // A row is dear to make, so the page deals slowly at first: the frame that shows it makes the first row or two.
     displayMarginEnd: (dealt * dealt - 1) * height
