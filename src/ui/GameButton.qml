@@ -53,5 +53,10 @@ SinkingButton {
         Label { text: button.price; size: button.textSize; outlined: true }
     }
 
-    AlertDot { visible: button.alert }
+    // Made only while lit: most buttons never are, and a list has many of them.
+    Repeater {
+        model: button.alert ? 1 : 0
+
+        AlertDot {}
+    }
 }

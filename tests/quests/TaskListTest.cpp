@@ -45,22 +45,32 @@ TEST_F(TaskListTest, ARewardIsTakenFromItsTabAndTheDotsGoOutAsTabsAreRead) {
     EXPECT_FALSE(player.Sees("TaskListPopup"));
 }
 
-// The list passes through its first tab on the way to the one tapped.
+// The list passes through its first tab on the way to the one tapped, and a page that shows again deals nothing anew:
+// each of its rows, down to the last in view, is the one it had.
 TEST_F(TaskListTest, TabsKeepTheirRowsWhileTheListIsOpen) {
+    const auto rowsOf = [](int tab) {
+        QList<QPointer<TaskItem>> rows;
+        for (int place = 0; TaskItem* row = TaskListPanel::Instance()->RowAt(tab, place); ++place)
+            rows.append(row);
+        return rows;
+    };
     Press("TasksButton");
-    const QPointer<TaskItem> firstCraft = TaskListPanel::Instance()->RowAt(0, 0);
-    ASSERT_TRUE(firstCraft);
+    player.Wait(1);
+    const QList<QPointer<TaskItem>> craft = rowsOf(0);
+    ASSERT_GE(craft.size(), 2);
     Press("ProgressTab");
-    const QPointer<TaskItem> firstProgress = TaskListPanel::Instance()->RowAt(1, 0);
+    player.Wait(1);
+    const QList<QPointer<TaskItem>> progress = rowsOf(1);
+    ASSERT_GE(progress.size(), 2);
     Press("CraftTab");
+    EXPECT_EQ(rowsOf(0), craft);
     Press("ProgressTab");
-    EXPECT_EQ(TaskListPanel::Instance()->RowAt(0, 0), firstCraft);
-    EXPECT_EQ(TaskListPanel::Instance()->RowAt(1, 0), firstProgress);
+    EXPECT_EQ(rowsOf(1), progress);
 
     Press("ProgressCloseButton");
     player.Wait(1);
-    EXPECT_FALSE(firstCraft);
-    EXPECT_FALSE(firstProgress);
+    EXPECT_FALSE(craft.first());
+    EXPECT_FALSE(progress.first());
 }
 
 TEST_F(TaskListTest, ARewardLeftWaitingIsStillLitAfterARestart) {

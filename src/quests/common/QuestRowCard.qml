@@ -90,14 +90,18 @@ Panel {
                     }
                 }
 
-                ProgressBar {
-                    objectName: "Goal"
-                    width: texts.width
-                    height: 52
-                    visible: card.look.goalText !== ""
-                    value: card.look.goalShare
-                    text: card.look.goalText
-                    animated: false
+                // Most rows count towards no goal.
+                Repeater {
+                    model: card.look.goalText !== "" ? 1 : 0
+
+                    ProgressBar {
+                        objectName: "Goal"
+                        width: texts.width
+                        height: 52
+                        value: card.look.goalShare
+                        text: card.look.goalText
+                        animated: false
+                    }
                 }
             }
 
@@ -145,15 +149,23 @@ Panel {
                 }
             }
         },
-        RewardPop {
+        // Made at the first reward taken, since few rows ever pay while they show.
+        Repeater {
             id: rewardVFX
 
-            x: content.x + buttonsPanel.x + buttonsPanel.width / 2
-            y: card.height / 2
-            sprite: card.look.rewardIcon
+            model: 0
+
+            RewardPop {
+                x: content.x + buttonsPanel.x + buttonsPanel.width / 2
+                y: card.height / 2
+                sprite: card.look.rewardIcon
+            }
         },
         Connections {
-            function onPaid(amount: string) { rewardVFX.play(amount); }
+            function onPaid(amount: string) {
+                rewardVFX.model = 1;
+                (rewardVFX.itemAt(0) as RewardPop).play(amount);
+            }
 
             target: card.questRow
         }

@@ -56,7 +56,17 @@ void TasksTutorialController::RunThirdStep() {
 
 void TasksTutorialController::RunMonsterRewardStep() {
     SendStage(24);
-    Scene::Layout();
+    StartRoutine(AwaitCraftRows());
+}
+
+// The list deals its rows over its first frames.
+Routine TasksTutorialController::AwaitCraftRows() {
+    while (!List().RowAt(kCraftTab, kCraftRewards - 1))
+        co_await NextFrame();
+    PointAtCraftRewards();
+}
+
+void TasksTutorialController::PointAtCraftRewards() {
     EnableButtons(false);
     for (int place = 0; place < kCraftRewards; ++place) {
         Button* button = List().RowAt(kCraftTab, place)->rewardButton;

@@ -17,6 +17,8 @@ private:
     void RunThirdStep();
 
     void RunMonsterRewardStep();
+    Routine AwaitCraftRows();
+    void PointAtCraftRewards();
     Routine ShowTasks(double delay);
     void LogReward(int place, Button* button);
     void UpdateCounter();
