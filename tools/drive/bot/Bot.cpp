@@ -23,6 +23,10 @@ constexpr double kLookAroundPeriod = 10;
 constexpr double kIdleTime = 0.25;
 constexpr double kGlancePeriod = 5;
 constexpr double kStumblePause = kMinute;
+// However much the errands find to do, the field gets a spell of its own after this long of them, as a player who is
+// rebuilding a whole set of gear still merges while the ingots melt.
+constexpr double kLongestErrands = 2 * kMinute;
+constexpr double kFieldSpell = kMinute;
 
 bool LastFoeDropsWhatIsLacking() {
     const QStringList defeated = Progress().GetAllDefeatedMonsters();
@@ -109,6 +113,7 @@ void Bot::Step() {
     } else if (DoubleMonsterReward() || hands_.PutAwayOne()) {
         return;
     } else if (!loaded || IsResting()) {
+        errandsSince_.reset();
         player_.Wait(loaded ? kGlancePeriod : kIdleTime);
     } else if (!RunErrand() && !ReturnToQuarry() && !WorkField()) {
         player_.Wait(kIdleTime);
@@ -138,10 +143,19 @@ bool Bot::DoubleMonsterReward() {
 }
 
 bool Bot::RunErrand() {
-    if (!lookAround_.IsOver(Now()) || Game().Fight().HasMonster() || !Progress().TutorialPassed())
+    if (!lookAround_.IsOver(Now()) || Game().Fight().HasMonster() || !Progress().TutorialPassed()) {
+        errandsSince_.reset();
         return false;
+    }
     if (ReturnToQuarry())
         return true;
+    if (!errandsSince_) {
+        errandsSince_ = Now();
+    } else if (Now() - *errandsSince_ > kLongestErrands) {
+        lookAround_.Postpone(Now() + kFieldSpell);
+        errandsSince_.reset();
+        return false;
+    }
     const Plan plan;
     for (Errand& errand : errands_) {
         if (!errand.pause.IsOver(Now()))
@@ -158,6 +172,7 @@ bool Bot::RunErrand() {
         return true;
     }
     lookAround_.Take(Now());
+    errandsSince_.reset();
     return false;
 }
 

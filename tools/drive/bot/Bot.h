@@ -38,6 +38,8 @@ private:
     Diary diary_;
     std::vector<Errand> errands_;
     Cooldown lookAround_;
+    // When the errands that have kept it from the field since began.
+    std::optional<double> errandsSince_;
     Cooldown doubling_;
     Cooldown doublingForDrop_;
     // What to add to the clock of this launch to get the seconds played.
