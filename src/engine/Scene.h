@@ -30,21 +30,27 @@ template <class T> T* Component(QQuickItem* object) {
     return self ? self : object->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Every T (an item type or a behaviour) on `root` and below it.
-template <class T> QList<T*> FindAll(QQuickItem* root) {
-    QList<T*> found;
+// Every T (an item type or a behaviour) on `root` and below it, appended to `found`.
+template <class T> void FindAll(QQuickItem* root, QList<T*>& found) {
     if (!root)
-        return found;
+        return;
     if constexpr (std::is_base_of_v<QQuickItem, T>) {
         if (T* self = qobject_cast<T*>(root))
             found.append(self);
     } else {
-        found = root->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+        found += root->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
     }
     // Held const, since a loop over a list that Qt shares would copy it.
     const QList<QQuickItem*> children = Children(root);
     for (QQuickItem* child : children)
-        found += FindAll<T>(child);
+        FindAll<T>(child, found);
+}
+
+// Every T on `root` and below it. One list gathers them all: a list for each level, added to its parent's, copied the
+// deep objects once for every level above them.
+template <class T> QList<T*> FindAll(QQuickItem* root) {
+    QList<T*> found;
+    FindAll<T>(root, found);
     return found;
 }
 

@@ -25,7 +25,6 @@ PopupFrame {
     TrackPopup { id: tracker; name: "settings" }
     ThemeButton { id: theme }
     SetVersion { id: version }
-    RestartPopup { id: restart; onRestarted: popup.Hide() }
 
     Panel {
         width: popup.contentWidth
@@ -96,7 +95,8 @@ PopupFrame {
             color: Style.coral
             icon: "icons/restart"
             text: Loc.Text("Options.Restart")
-            onClicked: restart.Show()
+            // Made only when asked for: most players never open it, and it would double the making of this one.
+            onClicked: Popups.Show("RestartPopup").restarted.connect(popup.Hide)
         }
         GameButton {
             objectName: "QuitButton"

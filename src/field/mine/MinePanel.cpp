@@ -46,6 +46,8 @@ void MinePanel::Awake() {
     MineController::OnNewGiftsGenerated.Add(this, &MinePanel::CloseCells);
     MineController::OnTNTChanged.Add(this, [this](int count) { Publish(tntCount_, count); });
     giftPopup_->OnHidden.Add(this, &MinePanel::HideGift);
+    // The cells are made along with the hidden popup, so that its first showing only fills them in.
+    CloseCells();
 }
 
 void MinePanel::ShowMinePanel() {
