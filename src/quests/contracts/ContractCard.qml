@@ -44,104 +44,129 @@ Panel {
         y: Style.margin + Style.gapSmall
         width: card.width - 2 * x
 
-        Stack {
-            objectName: "OpenPanel"
-            width: body.width
-            visible: card.open
-            spacing: Style.gapSmall
+        // Only the face that shows is made, and of its buttons only the one that it offers.
+        Repeater {
+            model: card.open ? 1 : 0
 
-            Label { objectName: "ContractTitle"; width: body.width; text: view.title; size: Style.textLarge }
-
-            Panel {
-                width: body.width
-                height: Style.gap + (card.complex ? 80 * card.goalLines : 70 * card.goals.length)
-                sunken: true
-
-                Stack {
-                    id: goalsParent
-
-                    objectName: "Goals"
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Style.gap
-                    spacing: 0
-
-                    Repeater {
-                        model: card.complex ? [] : card.goals
-
-                        ContractGoalViewer { required property var modelData; width: goalsParent.width; goal: modelData }
-                    }
-                    ComplexContractGoalViewer {
-                        width: goalsParent.width
-                        caption: Loc.Text("Contract.DefeatAll")
-                        goals: card.complex ? card.goals.filter(goal => !goal.bring) : []
-                    }
-                    ComplexContractGoalViewer {
-                        width: goalsParent.width
-                        caption: Loc.Text("Contract.BringAll")
-                        goals: card.complex ? card.goals.filter(goal => goal.bring) : []
-                    }
-                }
-            }
-
-            MirrorRow {
-                objectName: "Rewards"
-                height: 84
-                spacing: Style.gap
-                scale: Math.min(1, body.width / Math.max(1, width))
-
-                Label { text: Loc.Text("Contract.Pays"); size: Style.textSmall; color: Style.softInk }
-                Repeater { model: view.rewards; ContractRewardViewer {} }
-            }
-
-            GameButton {
-                objectName: "TakeContractButton"
-                width: 460
-                visible: view.face === ContractSlotView.Offered
-                text: Loc.Text("Contract.Take")
-                onClicked: view.TakeContract()
-            }
-            Countdown { objectName: "ContractTimer"; height: 132; visible: view.face === ContractSlotView.Running }
-            GameButton {
-                objectName: "RewardButton"
-                width: 460
-                visible: view.face === ContractSlotView.Met
-                color: Style.emerald
-                icon: "icons/gift"
-                text: Loc.Text("Contract.Collect")
-                onClicked: view.ReceiveReward()
-
-                Pulse { strength: 0.04 }
-            }
-        }
-
-        MirrorRow {
-            objectName: "WaitingPanel"
-            visible: view.face === ContractSlotView.Waiting
-            spacing: Style.margin
-
-            Picture { sprite: "characters/merchant"; size: 300 }
             Stack {
+                objectName: "OpenPanel"
+                width: body.width
                 spacing: Style.gapSmall
 
-                Label { maximumWidth: 500; text: Loc.Text("Contract.Next") }
-                Countdown { objectName: "WaitingTimer" }
-                GameButton {
-                    objectName: "SkipButton"
-                    width: 460
-                    video: true
-                    text: Loc.Text("Contract.Skip")
-                    onClicked: view.OnSkipWaitingClick()
+                Label { objectName: "ContractTitle"; width: body.width; text: view.title; size: Style.textLarge }
+
+                Panel {
+                    width: body.width
+                    height: Style.gap + (card.complex ? 80 * card.goalLines : 70 * card.goals.length)
+                    sunken: true
+
+                    Stack {
+                        id: goalsParent
+
+                        objectName: "Goals"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Style.gap
+                        spacing: 0
+
+                        Repeater {
+                            model: card.complex ? [] : card.goals
+
+                            ContractGoalViewer {
+                                required property var modelData
+
+                                width: goalsParent.width
+                                goal: modelData
+                            }
+                        }
+                        ComplexContractGoalViewer {
+                            width: goalsParent.width
+                            caption: Loc.Text("Contract.DefeatAll")
+                            goals: card.complex ? card.goals.filter(goal => !goal.bring) : []
+                        }
+                        ComplexContractGoalViewer {
+                            width: goalsParent.width
+                            caption: Loc.Text("Contract.BringAll")
+                            goals: card.complex ? card.goals.filter(goal => goal.bring) : []
+                        }
+                    }
+                }
+
+                MirrorRow {
+                    objectName: "Rewards"
+                    height: 84
+                    spacing: Style.gap
+                    scale: Math.min(1, body.width / Math.max(1, width))
+
+                    Label { text: Loc.Text("Contract.Pays"); size: Style.textSmall; color: Style.softInk }
+                    Repeater { model: view.rewards; ContractRewardViewer {} }
+                }
+
+                Repeater {
+                    model: view.face === ContractSlotView.Offered ? 1 : 0
+
+                    GameButton {
+                        objectName: "TakeContractButton"
+                        width: 460
+                        text: Loc.Text("Contract.Take")
+                        onClicked: view.TakeContract()
+                    }
+                }
+                Repeater {
+                    model: view.face === ContractSlotView.Running ? 1 : 0
+
+                    Countdown { objectName: "ContractTimer"; height: 132 }
+                }
+                Repeater {
+                    model: view.face === ContractSlotView.Met ? 1 : 0
+
+                    GameButton {
+                        objectName: "RewardButton"
+                        width: 460
+                        color: Style.emerald
+                        icon: "icons/gift"
+                        text: Loc.Text("Contract.Collect")
+                        onClicked: view.ReceiveReward()
+
+                        Pulse { strength: 0.04 }
+                    }
                 }
             }
         }
 
-        MirrorRow {
-            objectName: "UnavailablePanel"
-            visible: view.face === ContractSlotView.Locked
-            spacing: Style.margin
+        Repeater {
+            model: view.face === ContractSlotView.Waiting ? 1 : 0
 
-            Picture { sprite: "buildings/Townhall Level 2"; size: 280; greyed: true }
-            Label { width: 480; wrap: true; text: Loc.Text("Contract.Locked", [Loc.Text("Building.LanternHall")]) }
+            MirrorRow {
+                objectName: "WaitingPanel"
+                spacing: Style.margin
+
+                Picture { sprite: "characters/merchant"; size: 300 }
+                Stack {
+                    spacing: Style.gapSmall
+
+                    Label { maximumWidth: 500; text: Loc.Text("Contract.Next") }
+                    Countdown { objectName: "WaitingTimer" }
+                    GameButton {
+                        objectName: "SkipButton"
+                        width: 460
+                        video: true
+                        text: Loc.Text("Contract.Skip")
+                        onClicked: view.OnSkipWaitingClick()
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: view.face === ContractSlotView.Locked ? 1 : 0
+
+            MirrorRow {
+                objectName: "UnavailablePanel"
+                spacing: Style.margin
+
+                Picture { sprite: "buildings/Townhall Level 2"; size: 280; greyed: true }
+                Label { width: 480; wrap: true; text: Loc.Text("Contract.Locked", [Loc.Text("Building.LanternHall")]) }
+            }
         }
     }
 

@@ -39,6 +39,12 @@ QVariantMap RewardCell(const Sprite& icon, int count) {
 
 } // namespace
 
+void ContractSlotView::SetComplex(bool complex) {
+    complex_ = complex;
+    if (ContractsController::Instance())
+        Refresh();
+}
+
 void ContractSlotView::OnEnable() {
     Slot().OnChanged.Add(this, &ContractSlotView::Refresh);
     Slot().OnTicked.Add(this, &ContractSlotView::RefreshTime);
@@ -89,14 +95,19 @@ void ContractSlotView::Refresh() {
         return;
 
     Publish(title_, Translated(contract->TitleLocalizationKey));
-    goals_.clear();
+    QVariantList goals;
     for (const ContractGoal& goal : contract->ContractGoals)
-        goals_.append(GoalCell(goal));
-    rewards_.clear();
+        goals.append(GoalCell(goal));
+    QVariantList rewards;
     if (contract->Experience > 0)
-        rewards_.append(RewardCell(kExperienceIcon, contract->Experience));
+        rewards.append(RewardCell(kExperienceIcon, contract->Experience));
     for (const ContractReward& reward : contract->Reward)
-        rewards_.append(RewardCell(reward.item ? reward.item->itemSprite : Sprite(), reward.count));
+        rewards.append(RewardCell(reward.item ? reward.item->itemSprite : Sprite(), reward.count));
+    // New lists make every goal and reward again, so the same ones are not handed on.
+    if (goals == goals_ && rewards == rewards_)
+        return;
+    goals_ = goals;
+    rewards_ = rewards;
     Q_EMIT contentChanged();
 }
 

@@ -8,7 +8,7 @@ class ContractSlot;
 class ContractSlotView : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool complex MEMBER complex_)
+    Q_PROPERTY(bool complex READ IsComplex WRITE SetComplex NOTIFY changed)
     Q_PROPERTY(Face face MEMBER face_ NOTIFY changed)
     Q_PROPERTY(QString title MEMBER title_ NOTIFY changed)
     Q_PROPERTY(QString time MEMBER time_ NOTIFY timeChanged)
@@ -19,6 +19,10 @@ class ContractSlotView : public Behaviour {
 public:
     enum class Face { Locked, Waiting, Offered, Running, Met };
     Q_ENUM(Face)
+
+    bool IsComplex() const { return complex_; }
+    // Shows the slot's contract at once, so that the screen is made with it rather than made again for it.
+    void SetComplex(bool complex);
 
     Q_INVOKABLE void TakeContract();
     Q_INVOKABLE void ReceiveReward();
