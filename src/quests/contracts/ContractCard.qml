@@ -12,11 +12,15 @@ Panel {
     readonly property bool open: view.face !== ContractSlotView.Locked && view.face !== ContractSlotView.Waiting
     readonly property var goals: view.goals
     readonly property int goalLines: Math.min(4, 1 + Math.ceil(goals.length / 4))
+    // The complex slot's goals and rewards come a frame or two after the board: their room is already kept, and
+    // making them with the rest took the board over its frame.
+    readonly property bool dealt: !complex || dealer.share >= dealer.halfway
 
     height: body.height + 2 * Style.margin + lip
     sunken: !open
 
     ContractSlotView { id: view; complex: card.complex; onPaid: confetti.play() }
+    Dealer { id: dealer; readonly property real halfway: 0.5 }
 
     Panel {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
@@ -81,12 +85,12 @@ Panel {
                         ComplexContractGoalViewer {
                             width: goalsParent.width
                             caption: Loc.Text("Contract.DefeatAll")
-                            goals: card.complex ? card.goals.filter(goal => !goal.bring) : []
+                            goals: card.complex && card.dealt ? card.goals.filter(goal => !goal.bring) : []
                         }
                         ComplexContractGoalViewer {
                             width: goalsParent.width
                             caption: Loc.Text("Contract.BringAll")
-                            goals: card.complex ? card.goals.filter(goal => goal.bring) : []
+                            goals: card.complex && card.dealt ? card.goals.filter(goal => goal.bring) : []
                         }
                     }
                 }
@@ -98,7 +102,7 @@ Panel {
                     scale: Math.min(1, body.width / Math.max(1, width))
 
                     Label { text: Loc.Text("Contract.Pays"); size: Style.textSmall; color: Style.softInk }
-                    Repeater { model: view.rewards; ContractRewardViewer {} }
+                    Repeater { model: card.dealt ? view.rewards : []; ContractRewardViewer {} }
                 }
 
                 Repeater {
