@@ -67,11 +67,16 @@ PopupFrame {
             }
         }
     }
+    // Its rows are dealt over the first frames, as the task list's are.
     ScrollList {
         id: rungs
 
         width: popup.contentWidth
         model: shop.previews
+        cacheBuffer: 0
+        displayMarginEnd: (dealer.share - 1) * height
         delegate: BlockShopRow { width: rungs.rowWidth }
+
+        Dealer { id: dealer }
     }
 }
