@@ -96,7 +96,7 @@ PopupFrame {
             icon: "icons/restart"
             text: Loc.Text("Options.Restart")
             // Made only when asked for: most players never open it, and it would double the making of this one.
-            onClicked: Popups.Show("RestartPopup").restarted.connect(popup.Hide)
+            onClicked: (Popups.Show("RestartPopup") as RestartPopup).restarted.connect(popup.Hide)
         }
         GameButton {
             objectName: "QuitButton"
