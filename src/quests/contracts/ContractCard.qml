@@ -12,15 +12,15 @@ Panel {
     readonly property bool open: view.face !== ContractSlotView.Locked && view.face !== ContractSlotView.Waiting
     readonly property var goals: view.goals
     readonly property int goalLines: Math.min(4, 1 + Math.ceil(goals.length / 4))
-    // The complex slot's goals and rewards come a frame or two after the board: their room is already kept, and
-    // making them with the rest took the board over its frame.
-    readonly property bool dealt: !complex || dealer.share >= dealer.halfway
+    // The goals and rewards come a frame or two after the board, the simple slot's first: their room is already
+    // kept, and making them with the rest took the board over its frame.
+    readonly property bool dealt: dealer.share >= dealer.turn
 
     height: body.height + 2 * Style.margin + lip
     sunken: !open
 
     ContractSlotView { id: view; complex: card.complex; onPaid: confetti.play() }
-    Dealer { id: dealer; readonly property real halfway: 0.5 }
+    Dealer { id: dealer; readonly property real turn: card.complex ? 0.7 : 0.5 }
 
     Panel {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
@@ -73,7 +73,7 @@ Panel {
                         spacing: 0
 
                         Repeater {
-                            model: card.complex ? [] : card.goals
+                            model: card.complex || !card.dealt ? [] : card.goals
 
                             ContractGoalViewer {
                                 required property var modelData
