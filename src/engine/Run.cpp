@@ -63,6 +63,7 @@ QString Run::Version() {
 void Run::Frame(double seconds) {
     if (paused_)
         return Clock::PassRealTime(seconds);
+    OnFrameBegins.Raise();
     Clock::BeginFrame(seconds);
     stage_->ActivateLoadedScene();
     Popups::Update();

@@ -36,6 +36,8 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
 
+    // The first word of each frame that is played, before the rules of any behaviour.
+    static inline Event<> OnFrameBegins;
     // The last word at a pause and at a quit: after every behaviour's handlers, just before the store is persisted.
     static inline Event<> OnAboutToPersist;
     // The last word of each frame, just before its writes reach the disk together.

@@ -8,6 +8,11 @@
 
 #include <span>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -15,7 +20,27 @@ using namespace std::chrono_literals;
 constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr int kMostPainters = 3;
 constexpr auto kFramePatience = 3ms;
+// A frame stops waiting this long after it began, however little it has waited, so that the rest of a sixtieth of a
+// second is left for drawing it. A frame that a touch has filled with new things shows their pictures in the next.
+constexpr auto kFrameBudget = 6ms;
 constexpr auto kScenePatience = 2s;
+// As much as the system's own background work: a painter that shares a core with the game's thread runs in its gaps.
+constexpr int kPainterNiceness = 10;
+
+// The game's thread draws every frame, and a painter that takes its core from it makes the frame late. On a phone they
+// share a few fast cores.
+void GiveWayToTheGame() {
+    thread_local const bool lowered = [] {
+#ifdef Q_OS_LINUX
+        // Ordinary threads have a single priority here, so Qt's priorities would change nothing.
+        return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPainterNiceness) == 0;
+#else
+        QThread::currentThread()->setPriority(QThread::LowPriority);
+        return true;
+#endif
+    }();
+    Q_UNUSED(lowered);
+}
 
 // The image is painted on a canvas that shares its pixels. A painted image keeps its paint engine, with buffers as
 // large as the largest outline drawn on it, and the cache would hold those too.
@@ -56,14 +81,29 @@ Studio::~Studio() {
 }
 
 void Studio::OnCreated() {
-    connect(Run::Current().GetStage().window(), &QQuickWindow::beforeSynchronizing, this, &Studio::BeginFrame,
-            Qt::DirectConnection);
+    QQuickWindow* window = Run::Current().GetStage().window();
+    connect(window, &QQuickWindow::beforeSynchronizing, this, &Studio::BeginFrame, Qt::DirectConnection);
+    window->installEventFilter(this);
+    Run::OnFrameBegins.Add(this, &Studio::NoteWork);
+}
+
+bool Studio::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->isInputEvent())
+        NoteWork();
+    return false;
+}
+
+void Studio::NoteWork() {
+    if (!frameBegan_)
+        frameBegan_ = std::chrono::steady_clock::now();
 }
 
 void Studio::BeginFrame() {
     QQuickItem* scene = Run::Current().GetStage().CurrentScene();
     const bool newScene = std::exchange(drawnScene_, scene) != scene;
-    deadline_ = std::chrono::steady_clock::now() + (newScene ? kScenePatience : kFramePatience);
+    const Moment now = std::chrono::steady_clock::now();
+    const Moment began = std::exchange(frameBegan_, std::nullopt).value_or(now);
+    deadline_ = newScene ? now + kScenePatience : std::min(now + kFramePatience, began + kFrameBudget);
 }
 
 Studio::Painting Studio::Paint(const Order& order) {
@@ -76,7 +116,12 @@ Studio::Painting Studio::Paint(const Order& order) {
     Painting painting = result->get_future().share();
     // Large things first: they take longest, and small ones mostly lie on them.
     const int size = order.pixels.width() * order.pixels.height();
-    painters_.start([order, result] { result->set_value(Execute(order)); }, order.early ? 0 : size);
+    painters_.start(
+        [order, result] {
+            GiveWayToTheGame();
+            result->set_value(Execute(order));
+        },
+        order.early ? 0 : size);
     recent_.insert(key, new Painting(painting), size * static_cast<qsizetype>(sizeof(QRgb)));
     return painting;
 }

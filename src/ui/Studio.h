@@ -10,13 +10,15 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 
 class QPainter;
 class QQuickItem;
 
 // Paints the images of the interface on threads of its own, and keeps the recent ones. A frame waits a few
-// milliseconds for what it has ordered and is then drawn without the rest, which follows as it is finished. Only the
-// first frame of a scene waits for everything. No rule can tell how far the painting has come.
+// milliseconds for what it has ordered, less when its touch and rules took long, and is then drawn without the rest,
+// which follows as it is finished. Only the first frame of a scene waits for everything. No rule can tell how far the
+// painting has come.
 class Studio : public Lazy<Studio> {
 public:
     // Runs on another thread, so it holds copies of all that it needs.
@@ -44,11 +46,17 @@ public:
     void Finish();
 
 private:
+    using Moment = std::chrono::steady_clock::time_point;
+
     void OnCreated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void NoteWork();
     void BeginFrame();
 
     QThreadPool painters_;
     QCache<QString, Painting> recent_;
     QPointer<QQuickItem> drawnScene_;
-    std::chrono::steady_clock::time_point deadline_;
+    // When the game began to make the frame about to be drawn: with its touch, or else with its rules.
+    std::optional<Moment> frameBegan_;
+    Moment deadline_;
 };

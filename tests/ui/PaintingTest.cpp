@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 #include <malloc.h>
+#include <thread>
 
 namespace {
 
@@ -62,6 +64,38 @@ TEST_F(PaintingTest, AKeptPaintingHoldsLittleMoreThanItsPixels) {
     const qsizetype pixels = kPaintings * kPixels.width() * kPixels.height() * qsizetype(sizeof(QRgb));
     EXPECT_LT(inUse() - before, 2 * pixels + (256 << 10));
     EXPECT_GT(kept.first().pixelColor(0, 32).alpha(), 0);
+}
+
+// A frame whose touch and rules took most of a sixtieth of a second is drawn at once, with the pictures that are ready,
+// and those that are not show in a later one. A quick frame still waits a little for what it ordered.
+TEST_F(PaintingTest, AFrameWaitsForPicturesOnlyWhileItHasTimeToSpare) {
+    using namespace std::chrono_literals;
+    QQuickWindow* window = Make("import QtQuick\nItem {}")->window();
+    std::promise<void> finish;
+    const std::shared_future<void> finished = finish.get_future().share();
+    const Studio::Painting held = Studio::Instance()->Paint(
+        {.likeness = "held", .area = {0, 0, 10, 10}, .pixels = {8, 8}, .brush = [finished](QPainter&) {
+             finished.wait();
+         }});
+    // The scene's first frame, which waits for everything.
+    Q_EMIT window->beforeSynchronizing();
+
+    struct Case {
+        std::chrono::milliseconds rules;
+        bool waits;
+    };
+    for (const Case& frame : {Case{0ms, true}, Case{8ms, false}}) {
+        player.Frame();
+        std::this_thread::sleep_for(frame.rules);
+        // The frame is drawn now; the pictures are waited for while its nodes are made.
+        Q_EMIT window->beforeSynchronizing();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Studio::Instance()->IsReadyInTime(held));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(waited > 1500us, frame.waits) << frame.rules.count() << " ms of rules";
+    }
+    finish.set_value();
+    held.wait();
 }
 
 } // namespace
