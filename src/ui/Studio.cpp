@@ -8,11 +8,6 @@
 
 #include <span>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,23 +19,6 @@ constexpr auto kFramePatience = 3ms;
 // second is left for drawing it. A frame that a touch has filled with new things shows their pictures in the next.
 constexpr auto kFrameBudget = 6ms;
 constexpr auto kScenePatience = 2s;
-// As much as the system's own background work: a painter that shares a core with the game's thread runs in its gaps.
-constexpr int kPainterNiceness = 10;
-
-// The game's thread draws every frame, and a painter that takes its core from it makes the frame late. On a phone they
-// share a few fast cores.
-void GiveWayToTheGame() {
-    thread_local const bool lowered = [] {
-#ifdef Q_OS_LINUX
-        // Ordinary threads have a single priority here, so Qt's priorities would change nothing.
-        return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPainterNiceness) == 0;
-#else
-        QThread::currentThread()->setPriority(QThread::LowPriority);
-        return true;
-#endif
-    }();
-    Q_UNUSED(lowered);
-}
 
 // The image is painted on a canvas that shares its pixels. A painted image keeps its paint engine, with buffers as
 // large as the largest outline drawn on it, and the cache would hold those too.
@@ -116,12 +94,7 @@ Studio::Painting Studio::Paint(const Order& order) {
     Painting painting = result->get_future().share();
     // Large things first: they take longest, and small ones mostly lie on them.
     const int size = order.pixels.width() * order.pixels.height();
-    painters_.start(
-        [order, result] {
-            GiveWayToTheGame();
-            result->set_value(Execute(order));
-        },
-        order.early ? 0 : size);
+    painters_.start([order, result] { result->set_value(Execute(order)); }, order.early ? 0 : size);
     recent_.insert(key, new Painting(painting), size * static_cast<qsizetype>(sizeof(QRgb)));
     return painting;
 }
