@@ -91,10 +91,13 @@ TEST_F(LaterWalkthroughsTest, ANewPlayerMeetsEachInTurn) {
     ExpectFreePlay();
 }
 
-// A screen as short as a phone's may be, and one as tall.
-class WalkthroughScreenTest : public LaterWalkthroughsTest, public testing::WithParamInterface<QSize> {
+// A screen as short as a phone's may be, and one as tall, in each reading direction.
+class WalkthroughScreenTest : public LaterWalkthroughsTest,
+                              public testing::WithParamInterface<std::tuple<QSize, std::string>> {
 protected:
-    WalkthroughScreenTest() : LaterWalkthroughsTest(GetParam()) {}
+    WalkthroughScreenTest() : LaterWalkthroughsTest(std::get<QSize>(GetParam())) {
+        player.Launch().language = QString::fromStdString(std::get<std::string>(GetParam()));
+    }
 };
 
 TEST_P(WalkthroughScreenTest, TheGuideLeavesInSightWhatSheShows) {
@@ -118,7 +121,9 @@ TEST_P(WalkthroughScreenTest, TheGuideLeavesTheRefillAndItsPricesInSight) {
     EXPECT_FALSE(said.intersects(sheet->mapRectToScene(sheet->boundingRect() | sheet->childrenRect())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WalkthroughScreenTest, testing::Values(QSize(540, 960), QSize(540, 1260)));
+INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, WalkthroughScreenTest,
+                         testing::Combine(testing::Values(QSize(540, 960), QSize(540, 1260)),
+                                          testing::Values("en", "ar")));
 
 TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain) {
     PlayBefore({"collectionsTutorialPassed"});

@@ -72,7 +72,8 @@ protected:
     }
 
     // The guide's bubble leaves every lit window, the finger's target and what the step speaks of in sight, and each
-    // window's frame, 8 wide, shows whole. The finger's hand stays off the bubble.
+    // window's frame, 8 wide, shows whole. The finger's hand stays off the bubble, and the drawing of a tapping one off
+    // its target's own words, such as the caption that tells one tab from the next.
     void ExpectTheCueInSight() {
         QQuickItem* spotlight = player.Find("Spotlight");
         const QQuickItem* bubble = player.Find("Message");
@@ -102,6 +103,26 @@ protected:
         if (const QQuickItem* hand = player.Find("Hand"))
             EXPECT_FALSE(hand->mapRectToScene(hand->boundingRect()).intersects(said))
                 << text << ": the finger covers the bubble";
+
+        // A hand that lies on its target, as on a monster, hides some of it by design; one beside a smaller target
+        // leaves the better part of each of its words in sight.
+        const QQuickItem* finger = player.Find("Finger");
+        const QRectF touched = finger ? spotlight->mapRectToScene(finger->property("inked").toRectF()) : QRectF();
+        const QRectF target = spotlight->mapRectToScene(cue->property("target").toRectF());
+        const QRectF reach = finger ? spotlight->mapRectToScene(finger->property("area").toRectF()) : QRectF();
+        if (touched.isEmpty() || (target.width() >= reach.width() && target.height() >= reach.height()))
+            return;
+        // On a popup its words; on the main screen, anybody's.
+        QQuickItem* shown = spotlight->parentItem() == Popups::LastShown() ? spotlight->parentItem()
+                                                                           : spotlight->window()->contentItem();
+        const auto areaOf = [](const QRectF& rect) { return rect.width() * rect.height(); };
+        for (Lettering* label : Scene::FindAll<Lettering>(shown)) {
+            const QRectF ink = label->mapRectToScene(label->InkedArea());
+            if (label->isVisible() && label->opacity() > 0 && !spotlight->isAncestorOf(label) &&
+                target.contains(ink.center()) && areaOf(ink & touched) > kMostOfACaptionHidden * areaOf(ink))
+                ADD_FAILURE() << text << ": the finger covers its target's \"" << label->PlainText().toStdString()
+                              << '"';
+        }
     }
 
     // The drawing of the finger that taps a control on a popup covers none of the popup's words but the control's own,
@@ -124,6 +145,8 @@ protected:
     }
 
     static constexpr int kMostSteps = 300;
+    // Of a word's ink, what a finger may hide and leave it readable.
+    static constexpr double kMostOfACaptionHidden = 0.5;
     QList<int> stages_;
     std::mt19937 dice_{7};
 };

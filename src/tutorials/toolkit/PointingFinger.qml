@@ -20,14 +20,16 @@ Item {
     // Where the hand lies beside the tip: "below" or "above" the target's middle, "under" or "over" it from its bottom or
     // its top edge, or along it from its right or its left end, whichever hides the fewest words near the target and
     // then the least of its caption.
-    // A hand that lies below or above the tip reaches to the right of it, or, mirrored, to the left.
-    readonly property var choice: drags || arrow ? ({ way: fromAbove ? "above" : "below", leftward: fromLeft })
+    // A hand that lies below or above the tip reaches to the right of it, or, mirrored, to the left. From beside the
+    // target the tip touches its edge halfway along it, or a third of the way from either end.
+    readonly property var choice: drags || arrow ? ({ way: fromAbove ? "above" : "below", leftward: fromLeft,
+                                                      along: 0.5 })
                                                  : leastCovering()
     readonly property string pose: choice.way
     readonly property bool leftward: choice.leftward
     readonly property bool rotated: pose === "right" || pose === "left"
     readonly property bool raised: pose === "above" || pose === "over"
-    readonly property point tip: tipFor(pose)
+    readonly property point tip: tipFor(pose, choice.along)
     // What the finger covers as it plays, in the spotlight's coordinates.
     readonly property rect area: !visible ? Qt.rect(0, 0, 0, 0)
                                  : arrow ? Qt.rect(tip.x - arrowAnimation.size / 2,
@@ -50,15 +52,16 @@ Item {
     property real touch: 0
     property real travel: 0
 
-    // Where the finger touches: the target's middle; or, from beside the target, the point whose hand just meets it.
-    function tipFor(way: string): point {
+    // Where the finger touches: the target's middle; or, from beside the target, the point whose hand just meets it,
+    // that share of the way along its edge from the top or the left.
+    function tipFor(way: string, along: real): point {
         const target = spotlight.target;
-        const middle = target.y + target.height / 2, centre = target.x + target.width / 2;
+        const down = target.y + along * target.height, across = target.x + along * target.width;
         switch (way) {
-        case "right": return Qt.point(target.right - handBox.top, middle);
-        case "left": return Qt.point(target.left + handBox.top, middle);
-        case "under": return Qt.point(centre, target.bottom - handBox.top);
-        case "over": return Qt.point(centre, target.top + handBox.top);
+        case "right": return Qt.point(target.right - handBox.top, down);
+        case "left": return Qt.point(target.left + handBox.top, down);
+        case "under": return Qt.point(across, target.bottom - handBox.top);
+        case "over": return Qt.point(across, target.top + handBox.top);
         }
         return spotlight.from;
     }
@@ -83,7 +86,9 @@ Item {
     // Of the ways that keep the hand on the screen, the one whose hand hides the least of the words beside the target,
     // and then the least of its own caption; between ways alike, the earlier. A target that the whole hand fits on, such
     // as a monster, is touched at its middle, so that the hand lies on it; only a smaller one, such as a tab, may be
-    // touched at its edge from beside it.
+    // touched at its edge from beside it, halfway along the edge first. Off the middle, a third of the way along, the
+    // hand that touches a tab in a row of tabs lies level with the icons, or above the row beside the title, and leaves
+    // every caption in sight.
     function leastCovering(): var {
         const target = spotlight.target;
         const large = target.width >= handBox.right - handBox.left && target.height >= handBox.bottom - handBox.top;
@@ -91,11 +96,16 @@ Item {
         const sides = large ? middles : middles.concat(fromAbove ? ["over", "under", "right", "left"]
                                                                  : ["under", "over", "right", "left"]);
         const ways = [];
-        for (const way of sides) {
-            ways.push({ way, leftward: fromLeft });
+        const add = (way, along) => {
+            ways.push({ way, leftward: fromLeft, along });
             if (way !== "right" && way !== "left")
-                ways.push({ way, leftward: !fromLeft });
-        }
+                ways.push({ way, leftward: !fromLeft, along });
+        };
+        for (const way of sides)
+            add(way, 0.5);
+        for (const way of sides.filter(way => !middles.includes(way)))
+            for (const along of [1 / 3, 2 / 3])
+                add(way, along);
         const overlap = (a, b) => Math.max(0, Math.min(a.right, b.right) - Math.max(a.x, b.x)) *
                                   Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.y, b.y));
         const hidden = (area, words) => words.reduce((sum, word) => sum + overlap(area, word), 0);
@@ -105,7 +115,7 @@ Item {
                                  area.bottom <= Display.height + spill;
         let best = ways[0], least = [Infinity, Infinity];
         for (const choice of ways) {
-            const area = handAt(tipFor(choice.way), choice.way, choice.leftward, inkBox);
+            const area = handAt(tipFor(choice.way, choice.along), choice.way, choice.leftward, inkBox);
             const covered = onScreen(area) ? [hidden(area, spotlight.words), hidden(area, spotlight.caption)]
                                            : [Infinity, Infinity];
             if (covered[0] < least[0] || (covered[0] === least[0] && covered[1] < least[1])) {
