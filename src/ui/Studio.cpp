@@ -14,6 +14,9 @@ using namespace std::chrono_literals;
 
 constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr int kMostPainters = 3;
+// The game's thread draws, and the renderer hands parts of large fills and copies to helpers of its own: painters that
+// take those cores make the frame wait. On three cores one painter left openings a tenth quicker than two.
+constexpr int kCoresLeftToDrawing = 2;
 constexpr auto kFramePatience = 3ms;
 // A frame stops waiting this long after it began, however little it has waited, so that the rest of a sixtieth of a
 // second is left for drawing it. A frame that a touch has filled with new things shows their pictures in the next.
@@ -49,7 +52,7 @@ QImage Execute(const Studio::Order& order) {
 } // namespace
 
 Studio::Studio() : recent_(kCacheBytes) {
-    painters_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostPainters));
+    painters_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - kCoresLeftToDrawing, 1, kMostPainters));
     // Each thread has loaded the fonts for itself.
     painters_.setExpiryTimeout(-1);
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
@@ -5,32 +6,42 @@ import Delvewick.Items
 
 // Introduces what goes into the two slots that the figure does not show: bows and artefacts.
 PopupFrame {
+    // A row's plate shows at once, and what it holds is filled in over the first frames of the spring, one or two rows
+    // a frame from the top, as a long page is dealt.
     component HelperRow: Panel {
+        id: row
+
+        required property int order
         property alias item: helper.item
 
         width: parent.width
         height: 200
 
         HelperItem { id: helper }
+        Dealer { id: dealer }
 
-        MirrorRow {
-            anchors { fill: parent; margins: Style.gap }
-            stretch: texts
+        Repeater {
+            model: row.order < dealer.share * 8 ? 1 : 0
 
-            ItemSlot { sprite: helper.icon; size: 140 }
-            Stack {
-                id: texts
+            MirrorRow {
+                anchors { fill: parent; margins: Style.gap }
+                stretch: texts
 
-                spacing: 0
+                ItemSlot { sprite: helper.icon; size: 140 }
+                Stack {
+                    id: texts
 
-                Label { width: parent.width; align: Label.Start; text: helper.title; size: Style.textLarge }
-                Label {
-                    width: parent.width
-                    align: Label.Start
-                    wrap: true
-                    text: helper.description
-                    size: Style.textSmall
-                    color: Style.softInk
+                    spacing: 0
+
+                    Label { width: parent.width; align: Label.Start; text: helper.title; size: Style.textLarge }
+                    Label {
+                        width: parent.width
+                        align: Label.Start
+                        wrap: true
+                        text: helper.description
+                        size: Style.textSmall
+                        color: Style.softInk
+                    }
                 }
             }
         }
@@ -44,13 +55,13 @@ PopupFrame {
         height: 1180
         spacing: Style.gapSmall
 
-        HelperRow { item: "short_bow" }
-        HelperRow { objectName: "CrossbowHint"; item: "crossbow"; CrossbowHelperActivator {} }
-        HelperRow { item: "thorn_charm" }
-        HelperRow { item: "ember_lamp" }
-        HelperRow { item: "tide_compass" }
-        HelperRow { item: "frost_bell" }
-        HelperRow { item: "eclipse_mirror" }
-        HelperRow { item: "star_lantern" }
+        HelperRow { order: 0; item: "short_bow" }
+        HelperRow { order: 1; objectName: "CrossbowHint"; item: "crossbow"; CrossbowHelperActivator {} }
+        HelperRow { order: 2; item: "thorn_charm" }
+        HelperRow { order: 3; item: "ember_lamp" }
+        HelperRow { order: 4; item: "tide_compass" }
+        HelperRow { order: 5; item: "frost_bell" }
+        HelperRow { order: 6; item: "eclipse_mirror" }
+        HelperRow { order: 7; item: "star_lantern" }
     }
 }
