@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+// A saved document may name what this build of the game lacks: it was written by an older or a newer build of the
+// data, or it was damaged. Whatever a document names by id, name or index is looked up before it is used. What the game
+// does not have is left out, and an index beyond its table stands at its nearer end; either way the log says so, once
+// for each value, where the document is taken into play.
+namespace Saved {
+
+// "The saved item Copper Spade is not in the game, and is left out".
+template <class Value> void Unknown(const QString& what, const Value& value) {
+    Log::Warning("The saved {0} {1} is not in the game, and is left out", what, value);
+}
+
+// The value within [least, most]; outside it, the nearer end, said in the log.
+template <std::integral T>
+T Within(const QString& what, T value, std::type_identity_t<T> least, std::type_identity_t<T> most) {
+    if (value >= least && value <= most)
+        return value;
+    const T kept = std::clamp(value, least, most);
+    Log::Warning("The saved {0} {1} is outside {2} to {3}, and {4} stands for it", what, value, least, most, kept);
+    return kept;
+}
+
+// An index into a table of `count` entries, or -1, said in the log, when it points outside it.
+template <std::integral T> int Index(const QString& what, T value, qsizetype count) {
+    if (value >= 0 && std::cmp_less(value, count))
+        return static_cast<int>(value);
+    Log::Warning("The saved {0} {1} is outside a table of {2}, and is left out", what, value, count);
+    return -1;
+}
+
+} // namespace Saved
