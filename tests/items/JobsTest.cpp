@@ -51,6 +51,8 @@ TEST_F(JobsTest, AMeltGoesOnAcrossARestartAndItsIngotsFinishTheirTask) {
     Open("OvenPopup");
     player.Drag("ResultSlot", "ChestSlot5");
     EXPECT_EQ(InChest(5), "Iron Ingot 2");
+    // Taking the output is an ordinary drag, which tells the log nothing.
+    EXPECT_FALSE(Logged("!!!"));
     EXPECT_EQ(Count("iron_ore"), 2);
     EXPECT_EQ(UserProgress::Current()->MeltedItem().count, 0);
     EXPECT_TRUE(QuestController::Instance()->questsById["Iron Ingot"]->IsFinished());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Log.h"
 #include "items/stations/PickUpOnlySlot.h"
 #include "items/stations/TimedInputSlot.h"
 
@@ -24,10 +23,6 @@ public:
     static inline Event<> OnPickedUp;
 
 protected:
-    void DropOn(InventorySlot* target) override {
-        Log::Info("!!!");
-        PickUpOnlySlot::DropOn(target);
-    }
     void NotifyStation() override { OnMeltingGridPlaced.Raise(); }
     void OnReleased() override { OnPickedUp.Raise(); }
 };
