@@ -1,3 +1,4 @@
+#include "drive/Commands.h"
 #include "field/GameController.h"
 #include "items/chest/InventoryService.h"
 #include "items/equipment/CharacterManager.h"
@@ -36,6 +37,16 @@ TEST_F(FirstRunTest, TheFingerLeadsThroughEveryStageInOrder) {
     player.Wait(0.5);
     EXPECT_THAT(player.Controls(), IsSupersetOf({"CraftCloseButton", "StoryTab", "MonstersTab"}));
     Restart();
+    ExpectFreePlay();
+}
+
+// `drive`'s `follow` does one thing that the guide asks, however long she takes to ask it: her finger comes a moment
+// after her words.
+TEST_F(FirstRunTest, DrivesFollowCarriesANewPlayerThroughTheWholeRun) {
+    for (int command = 0; command < kMostSteps && !Progress().TutorialPassed(); ++command)
+        RunCommand(player, "follow");
+    EXPECT_EQ(Progress().MergeCount(), 1);
+    EXPECT_TRUE(Stages().endsWith(30));
     ExpectFreePlay();
 }
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// In seconds: longer than any tour of the camera.
+constexpr double kPatience = 60;
+
 using Answer = std::optional<QString>;
 using Words = const QStringList&;
 
@@ -75,8 +78,8 @@ const std::vector<Command>& Commands() {
                    const QPointF middle = player.Reach(player.Object(words[0]));
                    player.DragBetween(middle, middle + QPointF(Number(words[1]), 0));
                }),
-        Silent("follow", "do what the guide's finger shows, if anything",
-               [](Player& player, Words) { FollowFinger(player); }),
+        Silent("follow", "do what the guide asks next, waiting up to a minute for it",
+               [](Player& player, Words) { FollowWhenAsked(player, kPatience); }),
         {"bot S", "play S seconds as a sensible player, and report", PlayAsBot},
         {"controls", "what can be pressed", [](Player& player, Words) { return Json::Write(player.Controls()); }},
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},

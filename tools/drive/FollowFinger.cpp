@@ -1,6 +1,7 @@
 #include "drive/FollowFinger.h"
 
 #include "drive/Player.h"
+#include "field/GameController.h"
 #include "tutorials/toolkit/Spotlight.h"
 #include "tutorials/toolkit/Walkthrough.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr double kSettlingTime = 0.4;
 constexpr double kLongestHold = 30;
+// How often a player who waits for the guide looks again.
+constexpr double kGlance = 0.1;
 
 // The buttons that put a window away, the least committing first.
 const QStringList kWaysOut{"AdDoneButton", "NewBlockButton", "OkButton",    "DismissButton",
@@ -60,6 +63,19 @@ bool FollowFinger(Player& player) {
         return false;
     player.Wait(kSettlingTime);
     return true;
+}
+
+bool FollowWhenAsked(Player& player, double patience) {
+    for (double waited = 0; player.IsRunning(); waited += kGlance) {
+        if (FollowFinger(player))
+            return true;
+        // A launch shows its loader, and the walkthroughs begin as the main screen is made.
+        const bool mayAsk = IsBeingLed() || !GameController::Instance();
+        if (waited >= patience || !mayAsk)
+            return false;
+        player.Wait(kGlance);
+    }
+    return false;
 }
 
 bool IsBeingLed() {

@@ -7,5 +7,10 @@ class Player;
 // settle. False, with nothing done, when nothing is asked: the camera may be touring, or no walkthrough running.
 bool FollowFinger(Player& player);
 
+// The same, but while the guide may yet ask for something, the game goes on until she does, for at most `patience`
+// seconds, since her finger comes a moment after her words and the camera may be touring. False if nothing was asked
+// meanwhile.
+bool FollowWhenAsked(Player& player, double patience);
+
 // Whether a walkthrough is running, though it may be asking for nothing at this moment.
 bool IsBeingLed();
