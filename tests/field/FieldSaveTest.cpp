@@ -4,7 +4,9 @@
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
+#include "field/energy/EnergyState.h"
 #include "field/ladder/MergeController.h"
+#include "field/monsters/MonstersState.h"
 #include "field/saving/SaveMigrations.h"
 #include "field/stats/PlayerExperience.h"
 #include "items/model/Item.h"
@@ -12,6 +14,7 @@
 #include "quests/tasks/QuestController.h"
 #include "support/PlayingTest.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -92,11 +95,13 @@ TEST_F(FieldSaveTest, ALevelAtEitherEndOfItsNumberPlaysOn) {
     const struct {
         int saved;
         std::array<int, 3> expected;
-    } cases[] = {{kMostInt, {kMostInt, kMostInt, kMostInt - 3}}, {kLeastInt, {0, 0, 0}}};
+    } cases[] = {{kMostInt, {kMostInt, kMostInt, kMostInt - 3}}, {kLeastInt, {1, 1, 0}}};
     for (const auto& [saved, expected] : cases) {
         for (size_t gain = 0; gain < gains.size(); ++gain) {
             RestartWithMembers("MergeField", {{"currentExpirienceLevel", saved}, {"expirience", 0}});
-            ASSERT_EQ(experience()->CurrentExpirienceLevel(), saved);
+            // No level is below the first, and a level below it counts on from there.
+            ASSERT_EQ(experience()->CurrentExpirienceLevel(), std::max(saved, 0));
+            EXPECT_EQ(player.Text("ExperienceLevel"), saved > 0 ? "2,1b" : "0");
             gains[gain]();
             EXPECT_EQ(experience()->CurrentExpirienceLevel(), expected[gain]) << saved << ", gain " << gain;
             EXPECT_GE(experience()->LevelMaxExpirience(), 1);
@@ -113,6 +118,106 @@ TEST_F(FieldSaveTest, ALevelAtEitherEndOfItsNumberPlaysOn) {
     EXPECT_EQ(experience()->CurrentExpirienceLevel(), kBeyondTheTable + 1);
     EXPECT_EQ(experience()->LevelMaxExpirience(), kMostInt);
     EXPECT_EQ(experience()->CurrentExpirience(), 0);
+}
+
+// A save of a build with a longer ladder, more kinds of chest or more monsters, or a damaged one: what names what this
+// build lacks is left out, and what numbers a row of a table stands within it, each said once in the log.
+TEST_F(FieldSaveTest, ASaveOfAnotherBuildPlaysOnWithoutWhatThisOneLacks) {
+    const int top = MergeController::Instance()->MaxPossibleBlock();
+    const auto field = [](const QJsonObject& cell) {
+        QJsonArray cells;
+        for (int index = 0; index < FieldGrid::maxBricksCount; ++index)
+            cells.append(index == 12 ? cell : QJsonObject{{"level", -1}, {"open", -1}, {"type", -1}});
+        return cells;
+    };
+    QJsonArray longerLadder;
+    for (int rung = 0; rung <= top + 3; ++rung)
+        longerLadder.append(rung + 1);
+    const auto blocks = [] { return Grid().Blocks().size(); };
+    const struct {
+        const char* key;
+        QJsonObject members;
+        QString logged;
+        std::function<bool()> check;
+    } cases[] = {
+        {"MergeField",
+         {{"bricks", field({{"level", 3}, {"open", 0}, {"type", 99}})}},
+         "block kind 99 is not in the game",
+         [&] { return blocks() == 0; }},
+        {"MergeField",
+         {{"bricks", field({{"level", -7}, {"open", 0}, {"type", 0}})}},
+         "block level -7 is outside",
+         [&] { return blocks() == 0; }},
+        {"MergeField",
+         {{"bricks", field({{"level", top + 1}, {"open", 1}, {"type", 0}})}},
+         Format("block level {0} is outside a table of {0}", top + 1),
+         [&] { return blocks() == 0; }},
+        {"MergeField",
+         {{"bricks", field({{"level", top}, {"open", 1}, {"type", 8}})}},
+         nullptr,
+         [&] { return blocks() == 1; }},
+        {"MergeField",
+         {{"maxOpenLevel", kMostInt}},
+         "highest block level 2147483647 is outside",
+         [&] { return MergeController::Instance()->MaxOpenLevel() == top; }},
+        {"MergeField",
+         {{"maxOpenLevel", kLeastInt}},
+         "highest block level -2147483648 is outside",
+         [&] { return MergeController::Instance()->MaxOpenLevel() == 0; }},
+        {"MergeField",
+         {{"presetPrices", longerLadder}},
+         Format("block level of a price {0} is outside a table of {1}", top + 3, top + 1),
+         [&] { return MergeController::Instance()->GetPresset(top)->Price() == quint64(top) + 1; }},
+        {"MergeField",
+         {{"bricksCount", 1000}},
+         "number of open cells 1000 is outside 6 to 25",
+         [&] { return Grid().totalBricksCount == FieldGrid::maxBricksCount; }},
+        {"MergeField",
+         {{"expirienceLevel", kLeastInt}, {"currentExpirienceLevel", 3}},
+         "highest experience level",
+         [&] { return Game().Experience().MaxExpirienceLevel() == 0; }},
+        {"MergeField",
+         {{"expirience", -5}},
+         "experience -5 is outside",
+         [&] { return player.Text("ExperienceBar").startsWith("0/"); }},
+        {"MergeField",
+         {{"levelMaxExpirience", 0}},
+         "experience of a level 0 is outside 1 to",
+         [&] { return Game().Experience().LevelMaxExpirience() == 1; }},
+        {"MonstersState",
+         {{"needToSpawn", QJsonArray{"nobody", "zombie"}}},
+         "monster nobody is not in the game",
+         [] { return MonstersState::Instance()->NeedToSpawn() == QStringList{"zombie"}; }},
+        // The first of two entries of one monster is the one that counts on.
+        {"UserProgress",
+         {{"monsters",
+           QJsonArray{QJsonObject{{"id", "noone"}, {"value", 3}}, QJsonObject{{"id", "zombie"}, {"value", 2}},
+                      QJsonObject{{"id", "zombie"}, {"value", 7}}}}},
+         "monster noone is not in the game",
+         [] {
+             UserProgress& progress = *UserProgress::Current();
+             const int before = progress.GetMonsterDefeatCount("zombie");
+             progress.OnMonsterKilled("zombie", 1);
+             return progress.GetAllDefeatedMonsters() == QStringList{"zombie"} && before >= 2 && before < 7 &&
+                    progress.GetMonsterDefeatCount("zombie") == before + 1;
+         }},
+        {"EnergyState",
+         {{"dailyRefillCounter", -4}},
+         "number of refills today -4 is outside",
+         [] { return EnergyState::Instance()->DailyRefillCounter() == 0; }},
+    };
+    for (const auto& row : cases) {
+        RestartWithMembers(row.key, row.members);
+        const QString what = QJsonDocument(row.members).toJson(QJsonDocument::Compact).left(80);
+        if (!row.logged.isEmpty())
+            EXPECT_TRUE(Logged(row.logged)) << what.toStdString();
+        EXPECT_TRUE(row.check()) << what.toStdString();
+        // Once taken into play, it is saved as this build plays it, and reads back the same.
+        Restart();
+        EXPECT_TRUE(row.check()) << what.toStdString();
+        for (BrickController* block : Grid().Blocks())
+            Grid().DestroyBrick(block);
+    }
 }
 
 // Once, the merges saved at the top of their type wrapped to below nothing at the next merge.

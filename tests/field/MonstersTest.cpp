@@ -2,6 +2,7 @@
 #include "core/pools/UITextObjectPool.h"
 #include "core/text/TextUtils.h"
 #include "engine/Format.h"
+#include "field/blocks/BrickController.h"
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonsterFight.h"
 #include "field/monsters/MonstersController.h"
@@ -66,6 +67,57 @@ TEST_F(MonstersTest, TheQueueSkipsUnknownMonstersAndThoseTooStrongYet) {
     EXPECT_EQ(Monsters().SpawnMonster()->Id, "zombie");
     SetHighestRung(5);
     EXPECT_EQ(Monsters().SpawnMonster()->Id, "spider");
+}
+
+// Once, a reward left unpaid with a block beyond the ladder or a drop of an item that the game lacks crashed every
+// launch before the main screen. Whatever the game lacks is left out of the reward, and its blocks stand on the ladder.
+TEST_F(MonstersTest, AnUnpaidRewardOfWhatTheGameLacksIsPaidWithoutIt) {
+    const int top = MergeController::Instance()->MaxPossibleBlock();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const QString rag = R"({"item":"Items/mossy_rag","count":1,"probability":1,"isInactive":false})";
+    const auto drop = [](const QString& item) {
+        return Format(R"({{0}"count":3,"probability":1,"isInactive":false})", item);
+    };
+    const struct {
+        QString usualItem;
+        int usualBlock;
+        int upgradedBlock;
+        const char* button;
+        int paidBlock;
+        QString logged;
+    } cases[] = {
+        {"null", -1, 2, "TakeButton", 0, "block level of a monster's reward -1 is outside 0 to"},
+        {"null", 90, 2, "TakeButton", top, "block level of a monster's reward 90 is outside"},
+        {"null", 1000, 2, "TakeButton", top, "1000 is outside"},
+        {"null", kMost, 2, "TakeButton", top, "2147483647 is outside"},
+        {"null", kLeast, 2, "TakeButton", 0, "-2147483648 is outside"},
+        {"null", 1, kLeast, "DoubleButton", 0, "-2147483648 is outside"},
+        {drop(R"("item":"Items/copper_spade",)"), 1, 2, "TakeButton", 1,
+         "item of a monster's reward Items/copper_spade is not in the game"},
+        {drop(R"("item":"",)"), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
+        {drop(""), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
+        {drop(R"("item":"BlocksCollection",)"), 1, 2, "TakeButton", 1, "BlocksCollection is not in the game"},
+    };
+    for (const auto& row : cases) {
+        for (BrickController* block : Grid().Blocks())
+            Grid().DestroyBrick(block);
+        player.Quit();
+        player.Set("UnpaidMonsterRewards",
+                   Format(R"({"rewards":[{"rewardCoins":5,"exp":1,"usualRewardBlock":{0},"upgradedRewardBlock":{1},)"
+                          R"("usualItem":{2},"upgradedItem":{3}}]})",
+                          row.usualBlock, row.upgradedBlock, row.usualItem, row.usualItem == "null" ? rag : "null"));
+        Play();
+        ASSERT_TRUE(player.Sees("MonsterRewardPopup")) << row.logged.toStdString();
+        EXPECT_TRUE(Logged(row.logged)) << row.logged.toStdString();
+        Press(Format("MonsterRewardPopup/{0}", row.button));
+        if (QString(row.button) == "DoubleButton")
+            WatchVideo(player);
+        player.Wait(1);
+        ASSERT_EQ(Grid().Blocks().size(), 1) << row.logged.toStdString();
+        EXPECT_EQ(Grid().Blocks().first()->Level(), row.paidBlock) << row.logged.toStdString();
+        EXPECT_FALSE(player.Get("UnpaidMonsterRewards")) << row.logged.toStdString();
+    }
 }
 
 TEST_F(MonstersTest, BlazeJumpsTheQueueAndItsFirstDropIsSure) {

@@ -4,6 +4,7 @@
 #include "engine/Run.h"
 #include "engine/Saturating.h"
 #include "engine/SavedDocument.h"
+#include "engine/SavedNames.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "field/chests/MysteryChestController.h"
@@ -54,6 +55,28 @@ struct ProgressWithStations {
     SavedProgress progress;
 };
 
+// What reads these lists reads the first entry of an id and writes it again at the end, so a second one would come
+// to the fore at the next change. A damaged save may hold one; the first is kept, as it is the one that the game shows.
+template <class Entry> void KeepFirstOfEach(QList<Entry>& list, QString Entry::*key) {
+    QSet<QString> seen;
+    list.removeIf([&](const Entry& entry) {
+        const bool again = seen.contains(entry.*key);
+        seen.insert(entry.*key);
+        return again;
+    });
+}
+
+// A save of a build with monsters that this one lacks.
+void KeepKnownMonsters(QList<SavedProgress::Monster>& kills) {
+    kills.removeIf([](const SavedProgress::Monster& kill) {
+        if (MonstersCollection::Find(kill.id))
+            return false;
+        Saved::Unknown("monster", kill.id);
+        return true;
+    });
+    KeepFirstOfEach(kills, &SavedProgress::Monster::id);
+}
+
 QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
@@ -64,6 +87,8 @@ UserProgress::UserProgress() {
     ProgressWithStations document;
     LoadDocument(kKey, document);
     SavedProgress::operator=(std::move(document.progress));
+    KeepKnownMonsters(monsters);
+    KeepFirstOfEach(mysteryChests, &MysteryChest::id);
     Log::Info("UserProgress : {0}", Preferences::Current().GetString(kKey, "{}"));
 }
 

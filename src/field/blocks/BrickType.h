@@ -8,3 +8,8 @@ constexpr bool IsEventChest(BrickType type) {
     return type == BrickType::Mystery || type == BrickType::DragonSlayer || type == BrickType::Skin ||
            type == BrickType::DamagedWeapon || type == BrickType::RewardedAds;
 }
+
+// Whether a saved number names a kind.
+constexpr bool IsBrickType(int number) {
+    return number >= int(BrickType::Default) && number <= int(BrickType::RewardedAds);
+}

@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Core
 import Delvewick.Field
 
 // The energy left for mining taps; it shows only while energy counts.
@@ -18,7 +19,7 @@ Item {
         color: Style.gold
         maximum: bar.energy.maxProgress
         value: bar.energy.progress
-        text: bar.energy.progress
+        text: CounterText.Short(bar.energy.progress)
 
         Picture { x: -Style.margin; anchors.verticalCenter: parent.verticalCenter; size: 96; sprite: "icons/energy" }
     }

@@ -1,6 +1,9 @@
 #include "field/energy/EnergyState.h"
 
 #include "core/random/RandomUtils.h"
+#include "engine/SavedNames.h"
+
+#include <limits>
 
 namespace {
 constexpr int kSaveEvery = 10;
@@ -12,6 +15,12 @@ void EnergyState::Members(Record& record) {
     record("lastDailyRefresh", lastDailyRefresh);
     record("isTutorialPassed", isTutorialPassed);
     record("subscribed", subscribed);
+}
+
+// The count numbers the day's prices, the last of which holds for every refill beyond them.
+void EnergyState::OnLoaded() {
+    dailyRefillCounter =
+        Saved::Within("number of refills today", dailyRefillCounter, 0, std::numeric_limits<int>::max());
 }
 
 void EnergyState::SetEnergy(int value) {

@@ -24,6 +24,8 @@ public:
     void SetSubscribed(bool value);
 
 private:
+    void OnLoaded() override;
+
     int energy = -1;
     int dailyRefillCounter = 0;
     QString lastDailyRefresh;

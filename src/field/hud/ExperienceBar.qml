@@ -1,6 +1,7 @@
 import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
+import Delvewick.Core
 import Delvewick.Field
 
 // The player's level on a badge, and the way to the next one.
@@ -21,7 +22,7 @@ Item {
         color: Style.sky
         value: bar.experience.amount
         maximum: bar.experience.need
-        text: bar.experience.amount + "/" + bar.experience.need
+        text: CounterText.Short(bar.experience.amount) + "/" + CounterText.Short(bar.experience.need)
 
         FreshNumber { value: bar.experience.amount }
     }
@@ -42,7 +43,7 @@ Item {
             objectName: "ExperienceLevel"
             anchors { centerIn: parent; verticalCenterOffset: -3 }
             maximumWidth: parent.width - Style.gapSmall
-            text: bar.level
+            text: CounterText.Short(bar.level)
             size: Style.textLarge
             outlined: true
         }

@@ -8,6 +8,7 @@
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Random.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/ladder/RandomChestBlocksCollection.h"
 #include "field/stats/PlayerStats.h"
@@ -79,8 +80,13 @@ void MergeController::UpdateState(const GameState& state, bool initial) {
     superSaleExpirationTimer_ = state.GetSuperSaleExpirationTime();
     lastExitTimer_ = state.GetLastExitTime();
     UpdateChestTimers(state);
-    UpdateMaxOpenLevel(state.MaxOpenLevel(), initial);
-    UpdatePresets(state.GetPresetsPrices());
+    UpdateMaxOpenLevel(Saved::Within("highest block level", state.MaxOpenLevel(), 0, MaxPossibleBlock()), initial);
+    QList<quint64> prices = state.GetPresetsPrices();
+    // A longer ladder's prices; a shorter one's leave the rungs beyond it at their first price.
+    for (qsizetype rung = GetPresets().size(); rung < prices.size(); ++rung)
+        Saved::Index("block level of a price", rung, GetPresets().size());
+    prices.resize(std::min(prices.size(), qsizetype(GetPresets().size())));
+    UpdatePresets(prices);
 }
 
 void MergeController::UpdateChestTimers(const GameState& state) {

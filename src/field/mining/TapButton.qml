@@ -72,7 +72,7 @@ Button {
             Label {
                 objectName: "TapCounter"
                 anchors { centerIn: parent; verticalCenterOffset: -3 }
-                text: button.mining.tapCounter
+                text: CounterText.Short(button.mining.tapCounter)
                 size: Style.textTitle
                 outlined: true
             }

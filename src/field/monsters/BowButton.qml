@@ -1,5 +1,6 @@
 import QtQuick
 import Delvewick.Ui
+import Delvewick.Core
 import Delvewick.Field
 
 // The bow with its arrows, and the arrow that flies from it.
@@ -17,7 +18,7 @@ Item {
         color: Style.sky
         icon: "icons/bow"
         sound: ""
-        text: place.bow.arrows
+        text: CounterText.Short(place.bow.arrows)
         interactable: place.bow.loaded
         onClicked: place.bow.Shot(0)
 

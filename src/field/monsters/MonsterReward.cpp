@@ -63,15 +63,6 @@ QVariantMap DescribeChoice(quint64 coins, const QVariantList& prizes) {
 
 } // namespace
 
-void MonsterReward::Members(Record& record) {
-    record("rewardCoins", rewardCoins);
-    record("exp", exp);
-    record("usualRewardBlock", usualRewardBlock);
-    record("upgradedRewardBlock", upgradedRewardBlock);
-    record("usualItem", usualItem);
-    record("upgradedItem", upgradedItem);
-}
-
 MonsterReward MonsterReward::Roll(const MonsterPreset& monster) {
     const PlayerStats& stats = GameController::Instance()->Stats();
     const quint64 income = UserProgress::Current()->CoinsPerSecond();

@@ -17,8 +17,6 @@ struct MonsterReward {
     static Blocks RollBlocks(int maxOpenLevel);
     static std::optional<MonsterDrop> DrawDrop(QList<MonsterDrop> drops);
 
-    void Members(Record& record);
-
     // Both choices hold the drop, once and twice.
     void GuaranteeDrop();
 

@@ -4,9 +4,51 @@
 #include "engine/Localization.h"
 #include "engine/Popup.h"
 #include "engine/SavedDocument.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
+#include "field/ladder/MergeController.h"
+#include "items/model/ItemSO.h"
+#include "items/model/ItemsUtils.h"
+
+#include <limits>
 
 namespace {
+
+constexpr QStringView kItemsFolder = u"Items/";
+constexpr int kMostInt = std::numeric_limits<int>::max();
+
+// A drop as the document holds it, its item by path, so that a path that names no item of ours is seen as such.
+struct SavedDrop {
+    void Members(Record& record) {
+        record("item", item);
+        record("count", count);
+        record("probability", probability);
+        record("isInactive", isInactive);
+    }
+
+    QString item;
+    int count = 0;
+    float probability = 0;
+    bool isInactive = false;
+};
+
+struct SavedReward {
+    void Members(Record& record) {
+        record("rewardCoins", rewardCoins);
+        record("exp", exp);
+        record("usualRewardBlock", usualRewardBlock);
+        record("upgradedRewardBlock", upgradedRewardBlock);
+        record("usualItem", usualItem);
+        record("upgradedItem", upgradedItem);
+    }
+
+    quint64 rewardCoins = 0;
+    int exp = 0;
+    int usualRewardBlock = 0;
+    int upgradedRewardBlock = 0;
+    std::optional<SavedDrop> usualItem;
+    std::optional<SavedDrop> upgradedItem;
+};
 
 // The rewards that a kill has decided and the player has not been paid yet, the one whose video was cut short first.
 struct UnpaidRewards {
@@ -14,8 +56,47 @@ struct UnpaidRewards {
 
     void Members(Record& record) { record("rewards", rewards); }
 
-    QList<MonsterReward> rewards;
+    QList<SavedReward> rewards;
 };
+
+std::optional<SavedDrop> ToSaved(const std::optional<MonsterDrop>& drop) {
+    if (!drop)
+        return std::nullopt;
+    return SavedDrop{drop->item->path, drop->count, drop->probability, drop->isInactive};
+}
+
+SavedReward ToSaved(const MonsterReward& reward) {
+    return {reward.rewardCoins,        reward.exp,
+            reward.usualRewardBlock,   reward.upgradedRewardBlock,
+            ToSaved(reward.usualItem), ToSaved(reward.upgradedItem)};
+}
+
+// A drop of an item that the game lacks is left out; one of nothing pays one.
+std::optional<MonsterDrop> InPlay(const std::optional<SavedDrop>& saved) {
+    if (!saved)
+        return std::nullopt;
+    const QString name = saved->item.startsWith(kItemsFolder) ? saved->item.mid(kItemsFolder.size()) : QString();
+    ItemSO* item = ItemsUtils::Instance()->GetItemByName(name);
+    if (!item || item->path != saved->item) {
+        Saved::Unknown("item of a monster's reward", saved->item);
+        return std::nullopt;
+    }
+    return MonsterDrop{item, Saved::Within("count of a monster's drop", saved->count, 1, kMostInt), saved->probability,
+                       saved->isInactive};
+}
+
+// Its blocks stand within the ladder.
+MonsterReward InPlay(const SavedReward& saved) {
+    const int top = MergeController::Instance()->MaxPossibleBlock();
+    MonsterReward reward;
+    reward.rewardCoins = saved.rewardCoins;
+    reward.exp = Saved::Within("experience of a monster's reward", saved.exp, 0, kMostInt);
+    reward.usualRewardBlock = Saved::Within("block level of a monster's reward", saved.usualRewardBlock, 0, top);
+    reward.upgradedRewardBlock = Saved::Within("block level of a monster's reward", saved.upgradedRewardBlock, 0, top);
+    reward.usualItem = InPlay(saved.usualItem);
+    reward.upgradedItem = InPlay(saved.upgradedItem);
+    return reward;
+}
 
 } // namespace
 
@@ -29,7 +110,9 @@ void MonsterRewardOffer::OfferUnpaid() {
     UnpaidRewards unpaid;
     if (!LoadDocument(UnpaidRewards::kKey, unpaid))
         return;
-    due_ = unpaid.rewards;
+    due_.clear();
+    for (const SavedReward& saved : std::as_const(unpaid.rewards))
+        due_.append(InPlay(saved));
     ShowNext();
 }
 
@@ -40,10 +123,11 @@ Popup& MonsterRewardOffer::RewardPopup() const {
 void MonsterRewardOffer::Remember() const {
     UnpaidRewards unpaid;
     if (doubling_)
-        unpaid.rewards.append(*doubling_);
+        unpaid.rewards.append(ToSaved(*doubling_));
     if (offered_)
-        unpaid.rewards.append(*offered_);
-    unpaid.rewards.append(due_);
+        unpaid.rewards.append(ToSaved(*offered_));
+    for (const MonsterReward& reward : due_)
+        unpaid.rewards.append(ToSaved(reward));
     if (unpaid.rewards.isEmpty()) {
         Preferences::Current().DeleteKey(UnpaidRewards::kKey);
     } else {

@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/SavedNames.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
@@ -46,8 +47,20 @@ void MonstersController::Start() {
     });
     OnNewBlockLvl();
     rewardOffer->OfferUnpaid();
-    if (const MonsterPreset* monster = GetMonster(Preferences::Current().GetString(kUnannouncedKey)))
+    AnnounceUnannounced();
+}
+
+// A kill that the last launch did not live to announce.
+void MonstersController::AnnounceUnannounced() {
+    const QString id = Preferences::Current().GetString(kUnannouncedKey);
+    if (id.isEmpty())
+        return;
+    if (const MonsterPreset* monster = GetMonster(id)) {
         StartRoutine(Announce(monster));
+    } else {
+        Saved::Unknown("monster", id);
+        Preferences::Current().DeleteKey(kUnannouncedKey);
+    }
 }
 
 void MonstersController::OnGameReset() {

@@ -68,6 +68,7 @@ private:
     void ShowDamage(QPointF screenPoint, int damage, bool isCritical);
     static MonsterReward RollReward(const MonsterPreset& preset);
     Routine Ending(const MonsterPreset* preset, bool rewarded, bool villageHeld);
+    void AnnounceUnannounced();
     void AnnounceKill(const MonsterPreset* monster);
     Routine Announce(const MonsterPreset* monster);
     void OnGameReset();

@@ -1,8 +1,30 @@
 #include "field/monsters/MonstersState.h"
 
+#include "engine/SavedNames.h"
+#include "field/monsters/MonsterPreset.h"
+
+namespace {
+
+// A save of a build that had monsters this one lacks.
+void KeepKnown(QStringList& ids) {
+    ids.removeIf([](const QString& id) {
+        if (MonstersCollection::Find(id))
+            return false;
+        Saved::Unknown("monster", id);
+        return true;
+    });
+}
+
+} // namespace
+
 void MonstersState::Members(Record& record) {
     record("needToSpawn", needToSpawn);
     record("spawned", spawned);
+}
+
+void MonstersState::OnLoaded() {
+    KeepKnown(needToSpawn);
+    KeepKnown(spawned);
 }
 
 void MonstersState::AddToSpawn(const QString& id) {

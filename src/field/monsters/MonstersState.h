@@ -19,6 +19,8 @@ public:
     void MoveToFront(const QString& id);
 
 private:
+    void OnLoaded() override;
+
     QStringList needToSpawn;
     QStringList spawned;
 };

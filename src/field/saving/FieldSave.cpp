@@ -2,6 +2,7 @@
 
 #include "core/progress/GameState.h"
 #include "core/progress/UserProgress.h"
+#include "engine/SavedNames.h"
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
@@ -17,6 +18,21 @@
 namespace {
 
 constexpr int kEmptyCell = -1;
+
+// A save of a build with a longer ladder or more kinds of chest. A cell that names what this one lacks is left empty.
+void KeepKnownBlocks(QList<BrickState>& cells) {
+    const int rungs = MergeController::Instance()->MaxPossibleBlock() + 1;
+    for (BrickState& cell : cells) {
+        if (cell.level == kEmptyCell)
+            continue;
+        if (Saved::Index("block level", cell.level, rungs) < 0) {
+            cell = BrickState(kEmptyCell);
+        } else if (!IsBrickType(cell.type)) {
+            Saved::Unknown("block kind", cell.type);
+            cell = BrickState(kEmptyCell);
+        }
+    }
+}
 
 // The damaged-weapon chest lends its tools for one launch.
 void TakeBackLentTools() {
@@ -44,12 +60,14 @@ bool FieldSave::LoadGame() {
     return hasField;
 }
 
-void FieldSave::LoadField(const QList<BrickState>& cells) {
+void FieldSave::LoadField(QList<BrickState> cells) {
     const GameState& state = game_.State();
     FieldGrid& grid = game_.Grid();
     const QList<Cell> places = FieldGrid::Cells();
 
-    grid.totalBricksCount = std::clamp(state.BricksCount(), FieldGrid::kFirstBricksCount, FieldGrid::maxBricksCount);
+    grid.totalBricksCount = Saved::Within("number of open cells", state.BricksCount(), FieldGrid::kFirstBricksCount,
+                                          FieldGrid::maxBricksCount);
+    KeepKnownBlocks(cells);
     // Whatever the saved count says, no block is left standing outside the field.
     for (int index = 0; index < cells.size(); ++index) {
         if (cells[index].level >= 0)

@@ -16,7 +16,7 @@ public:
     void SaveGame();
 
 private:
-    void LoadField(const QList<BrickState>& cells);
+    void LoadField(QList<BrickState> cells);
     QList<BrickState> SavedCells() const;
 
     GameController& game_;

@@ -10,6 +10,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
 #include "field/grid/FieldGrid.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kMilestoneLevel = 5;
+constexpr int kMostInt = std::numeric_limits<int>::max();
 
 const QList<LevelPreset>& LevelPresets() {
     return Assets::Load<LevelCollection>("LevelCollection")->objects;
@@ -38,15 +40,17 @@ void PlayerExperience::StartNewGame() {
 
 void PlayerExperience::Load(const GameState& state) {
     // A need of nothing would give levels without end.
-    levelMaxExpirience = std::max(state.LevelMaxExpirience(), 1);
+    levelMaxExpirience = Saved::Within("experience of a level", state.LevelMaxExpirience(), 1, kMostInt);
     prevLevelMaxExpirience = state.PreviousLevelStats();
-    currentExpirience = state.Expirience();
-    maxExpirienceLevel = state.ExpirienceLevel();
+    currentExpirience = Saved::Within("experience", state.Expirience(), 0, kMostInt);
+    maxExpirienceLevel = Saved::Within("highest experience level", state.ExpirienceLevel(), 0, kMostInt);
     currentExpirienceLevel = state.CurrentExpirienceLevel();
     if (currentExpirienceLevel == -1) {
         currentExpirienceLevel = maxExpirienceLevel;
         Log::Info("Migration detected, init CurrentExpirienceLevel with MaxExpirienceLevel");
     }
+    // It numbers the rows of the table of needs.
+    currentExpirienceLevel = Saved::Within("experience level", currentExpirienceLevel, 0, kMostInt);
     Q_EMIT changed();
 }
 
