@@ -21,6 +21,7 @@ struct SavedProgress {
     // One worn item; `type` is the name of its item type.
     struct EquipItem {
         void Members(Record& record);
+        bool operator==(const EquipItem& other) const = default;
 
         QString name;
         QString type;

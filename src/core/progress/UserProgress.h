@@ -123,6 +123,8 @@ public:
     void OnItemEquip(const QString& name, const QString& type, const QString& enchantmentId, const QString& potionId,
                      int potionValue);
     void OnItemUnequip(const QString& type);
+    // Rewrites what is worn in one step.
+    void ReplaceEquipment(const QList<EquipItem>& worn) { Store(equipItems, worn, Priority::NORMAL); }
 
     const QList<InventoryItem>& GetAllInventory() const { return inventoryItems; }
     // Rewrites the whole chest in one step, so that no write can catch it empty or half filled.

@@ -107,8 +107,9 @@ void SaveMigrations::MakeMigrations(const GameState& state, const QStringList& s
     }
     if (version->IsHigherVersion()) {
         for (const QString& name : stationItems) {
-            if (UserProgress::Current()->IsButtonUnlocked(name))
-                UserProgress::Current()->OnItemSeen(ItemsUtils::Instance()->GetItemByName(name), false);
+            ItemSO* item = ItemsUtils::Instance()->GetItemByName(name);
+            if (item && UserProgress::Current()->IsButtonUnlocked(name))
+                UserProgress::Current()->OnItemSeen(item, false);
         }
     }
     version->UpdateVersion();

@@ -56,6 +56,16 @@ InventoryService::AddResult InventoryService::AddItemToInventory(const Item& ite
     return result;
 }
 
+InventoryService::AddResult InventoryService::AddStackToInventory(const Item& item, int amount) {
+    InventorySlot* free = FreeSlot();
+    if (!item || amount <= item.itemSO->stackLimit || !free)
+        return AddItemToInventory(item, amount);
+    FinishQuestOf(item.itemSO);
+    free->SetItemInSlot(item.Copy(), amount);
+    OnItemAdded.Raise(item, amount);
+    return {0, free->index};
+}
+
 void InventoryService::FinishQuestOf(const ItemSO* kind) {
     static const QStringList kQuestItems{"Gold Ingot", "Iron Ingot", "Netherite Ingot", "Diamond"};
     if (!kQuestItems.contains(kind->name))
@@ -111,15 +121,20 @@ int InventoryService::GetItemAmount(const ItemSO* kind) const {
     return amount;
 }
 
+InventorySlot* InventoryService::FreeSlot() const {
+    const auto free = std::ranges::find_if(slots_, IsFree);
+    return free == slots_.end() ? nullptr : *free;
+}
+
 int InventoryService::FreeSpaceAmount() const {
     return static_cast<int>(std::ranges::count_if(slots_, IsFree));
 }
 
 bool InventoryService::HasRoomFor(const ItemSO* kind, int amount) const {
-    int room = FreeSpaceAmount() * kind->stackLimit;
+    int room = SaturatingMultiply(FreeSpaceAmount(), kind->stackLimit);
     for (const InventorySlot* slot : slots_) {
         if (slot->Holds(kind))
-            room = SaturatingAdd(room, kind->stackLimit - slot->currentItemAmount);
+            room = SaturatingAdd(room, std::max(0, kind->stackLimit - slot->currentItemAmount));
     }
     return room >= amount;
 }

@@ -28,6 +28,9 @@ public:
 
     // Tops up the stacks of the kind, then fills empty slots. What fits stays, even if the rest does not.
     AddResult AddItemToInventory(const Item& item, int amount);
+    // The same for a whole stack from a slot. One above its limit, which only a save can hold, moves whole into a free
+    // slot, as a drag would move it, rather than fill the chest.
+    AddResult AddStackToInventory(const Item& item, int amount);
     void RemoveItemFromInventory(const ItemSO* kind, int amount);
     void RemoveItemFromInventory(InventorySlot* slot, int amount);
     void RemoveAll();
@@ -38,6 +41,8 @@ public:
     int GetItemCount(const ItemSO* kind) const { return GetItemAmount(kind); }
     bool CheckItem(const ItemSO* kind, int amount) const { return GetItemAmount(kind) >= amount; }
     int FreeSpaceAmount() const;
+    // The first empty slot, or none.
+    InventorySlot* FreeSlot() const;
     bool HasFreeSpace(int emptySlots = 1) const { return FreeSpaceAmount() >= emptySlots; }
     // Whether adding that many would leave none over. Ask before taking payment.
     bool HasRoomFor(const ItemSO* kind, int amount) const;

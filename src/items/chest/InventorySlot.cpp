@@ -29,9 +29,11 @@ int InventorySlot::AddItemToSlot(const Item& item, int amount) {
     if (!CheckItemCompatible(item))
         return amount;
     const bool stacks = Holds(item.itemSO);
-    const int total = SaturatingAdd(amount, stacks ? currentItemAmount : 0);
-    SetItemInSlot(stacks ? currentItem : item, std::min(total, item.itemSO->stackLimit));
-    return total - item.itemSO->stackLimit;
+    // A stack that a save holds above its limit takes no more, and keeps all it has.
+    const qint64 room = std::max<qint64>(0, qint64{item.itemSO->stackLimit} - (stacks ? currentItemAmount : 0));
+    const qint64 taken = std::clamp<qint64>(amount, 0, room);
+    SetItemInSlot(stacks ? currentItem : item, static_cast<int>((stacks ? currentItemAmount : 0) + taken));
+    return Saturated<int>(qint64{amount} - room);
 }
 
 int InventorySlot::MoveToChest() {
@@ -41,7 +43,7 @@ int InventorySlot::MoveToChest() {
     const Item item = currentItem;
     const int amount = currentItemAmount;
     Clear();
-    SetItemInSlot(item, InventoryService::Instance()->AddItemToInventory(item, amount).left);
+    SetItemInSlot(item, InventoryService::Instance()->AddStackToInventory(item, amount).left);
     return amount - currentItemAmount;
 }
 
@@ -204,7 +206,7 @@ void InventorySlot::ReceiveFromChest(InventorySlot& source) {
 void InventorySlot::ReceiveSingle(InventorySlot& source) {
     const ItemSO* kind = source.currentItem.itemSO;
     if (IsEmpty() || Holds(kind)) {
-        if (currentItemAmount + source.currentItemAmount > kind->stackLimit)
+        if (qint64{currentItemAmount} + source.currentItemAmount > kind->stackLimit)
             return;
         AddItemToSlot(source.currentItem, source.currentItemAmount);
         source.Clear();

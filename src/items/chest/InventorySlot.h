@@ -31,6 +31,10 @@ public:
     bool IsLifted() const { return *draggingObject == this; }
     bool Holds(const ItemSO* kind) const { return currentItem && currentItem.itemSO == kind; }
     bool CheckItemCompatible(const Item& item) const;
+    // Whether the item may lie here at all, whoever puts it here: its type, and a workbench cell's one kind.
+    virtual bool Takes(const Item& item) const {
+        return CheckItemCompatible(item) && (!allowedItem || !item || item.itemSO == allowedItem);
+    }
 
     // No item, or an amount of 0 or less, empties the slot.
     void SetItemInSlot(Item item, int amount);

@@ -9,6 +9,7 @@ class EnchantingItemSlot : public InventorySlot {
 
 public:
     void ReturnToChest();
+    bool Takes(const Item& item) const override { return !item || item.IsEnchantable(); }
 
 protected:
     Role GetRole() const override { return Role::StationInput; }

@@ -1,5 +1,6 @@
 #include "items/model/ItemsUtils.h"
 
+#include "engine/SavedNames.h"
 #include "items/model/Enchantment.h"
 #include "items/model/PotionBonus.h"
 
@@ -15,7 +16,15 @@ ItemsUtils::ItemsUtils() : items(Assets::LoadAll<ItemSO>("Items")) {
 Item ItemsUtils::Rebuild(const QString& name, const QString& enchantId, const QString& potionId,
                          int potionValue) const {
     const ItemSO* entry = GetItemByName(name);
-    if (!entry)
+    if (!entry) {
+        Saved::Unknown("item", name);
         return {};
-    return Item(entry, enchantmentsPresets.value(enchantId), potionBonusPresets.value(potionId), potionValue);
+    }
+    const Enchantment* enchantment = enchantmentsPresets.value(enchantId);
+    if (!enchantment && !enchantId.isEmpty())
+        Saved::Unknown("enchantment", enchantId);
+    const PotionBonus* upgrade = potionBonusPresets.value(potionId);
+    if (!upgrade && !potionId.isEmpty())
+        Saved::Unknown("potion upgrade", potionId);
+    return Item(entry, enchantment, upgrade, potionValue);
 }

@@ -11,7 +11,8 @@ public:
     ItemsUtils();
 
     ItemSO* GetItemByName(const QString& name) const { return inventoryItemsPresets.value(name); }
-    // The item of a saved record. An unknown name gives no item; an unknown enchantment or upgrade is left off.
+    // The item of a saved record. An unknown name gives no item; an unknown enchantment or upgrade is left off. Either
+    // is said in the log.
     Item Rebuild(const QString& name, const QString& enchantId, const QString& potionId, int potionValue) const;
 
     // In the order of their names.

@@ -19,6 +19,7 @@ struct PotionBonus : Asset {
     };
 
     void Members(Record& record) override;
+    bool IsTimed() const { return type >= PotionBonusType::TmpSwordDamage; }
 
     float value = 0;
     float duration = 0;

@@ -1,6 +1,7 @@
 #include "items/potions/TempBonusController.h"
 
 #include "engine/Clock.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/mining/MiningTaps.h"
 #include "field/stats/PlayerStats.h"
@@ -24,12 +25,20 @@ void ShowTotal(PotionBonus::PotionBonusType kind) {
 
 void TempBonusController::Start() {
     const QList<PotionBonus*> presets = Assets::LoadAll<PotionBonus>("PotionBonuses");
-    for (const TempBonus& saved : BonusState::Instance()->GetAllBonuses()) {
-        const auto effect =
-            std::ranges::find(presets, saved.id, [](const PotionBonus* preset) { return EnumName(preset->type); });
-        if (Clock::UtcNow() > saved.endTime) {
-            BonusState::Instance()->RemoveBonus(saved.id);
-        } else if (effect != presets.end()) {
+    BonusState& state = *BonusState::Instance();
+    for (const TempBonus& saved : state.GetAllBonuses()) {
+        const auto effect = std::ranges::find_if(presets, [&](const PotionBonus* preset) {
+            return preset->IsTimed() && EnumName(preset->type) == saved.id;
+        });
+        if (effect == presets.end()) {
+            Saved::Unknown("timed bonus", saved.id);
+            state.RemoveBonus(saved.id);
+        } else if (Clock::UtcNow() > saved.endTime) {
+            state.RemoveBonus(saved.id);
+        } else if (bonuses.contains((*effect)->type)) {
+            Log::Warning("The saved timed bonus {0} is there twice, and the first stands", saved.id);
+            state.AddBonus(*state.GetBonus(saved.id));
+        } else {
             bonuses.insert((*effect)->type, {*effect, saved.value, saved.endTime});
             ShowTotal((*effect)->type);
         }

@@ -32,7 +32,12 @@ void PickUpOnlySlot::DropOn(InventorySlot* target) {
         if (!fits && !target->IsEmpty())
             return;
         Clear();
-        target->AddItemToSlot(item, amount);
+        // An empty slot takes the whole result, even one that a save holds above its limit.
+        if (target->IsEmpty()) {
+            target->SetItemInSlot(item, amount);
+        } else {
+            target->AddItemToSlot(item, amount);
+        }
         Q_EMIT target->landed();
         InventoryService::FinishQuestOf(item.itemSO);
         GameController::Instance()->Chest().OnChestItemAdd(item, amount);

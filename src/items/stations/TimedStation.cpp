@@ -1,6 +1,7 @@
 #include "items/stations/TimedStation.h"
 
 #include "engine/Clock.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemsUtils.h"
@@ -24,8 +25,22 @@ void TimedStation::Awake() {
 void TimedStation::Start() {
     const SavedJob job = LoadJob();
     const Recipe* recipe = RecipeNamed(job.recipeName);
-    if (!recipe)
+    if (!recipe) {
+        // A recipe that this build lacks leaves no job, and its ingredients with it.
+        if (!job.recipeName.isEmpty()) {
+            Saved::Unknown("recipe", job.recipeName);
+            SaveJob({{}, job.end});
+            GameController::Instance()->SaveGame();
+        }
         return;
+    }
+    // A save holds either a running job or what lies on the station, never both; a damaged one may, and then what
+    // lies here makes way for the job.
+    ReturnInputs();
+    if (resultSlot->HasResult()) {
+        DeliverResult();
+        RecordOutput();
+    }
     const QList<const ItemSO*> items = recipe->GetItems();
     for (qsizetype position = 0; position < items.size(); ++position)
         Inputs()[position]->SetItemInSlot(Item(items[position]), recipe->AmountAt(position));
@@ -39,7 +54,18 @@ void TimedStation::RestoreOutput() {
     if (working_)
         return;
     const SavedOutput output = LoadOutput();
-    resultSlot->ShowResult(Item(ItemsUtils::Instance()->GetItemByName(output.name)), output.count);
+    const ItemSO* kind = ItemsUtils::Instance()->GetItemByName(output.name);
+    if (kind && output.count > 0) {
+        // Even above the item's limit: it goes to the chest as a whole stack.
+        resultSlot->ShowResult(Item(kind), output.count);
+    } else if (!output.name.isEmpty() || output.count != 0) {
+        if (!kind && !output.name.isEmpty())
+            Saved::Unknown("item", output.name);
+        else
+            Log::Warning("The saved output of {0} {1} holds nothing, and is left out", output.count, output.name);
+        resultSlot->ShowResult({}, 0);
+        RecordOutput();
+    }
     Publish(alert_, resultSlot->HasResult());
 }
 
@@ -145,7 +171,9 @@ void TimedStation::UpdateTimer() {
     const double remaining = endTime_ - Clock::UtcNow();
     if (remaining <= 0)
         return EndJob();
-    Publish(progress_, std::round(kProgressSteps * (1 - remaining / JobSeconds())) / kProgressSteps);
+    // A saved end further off than a whole job, after the clock was turned back, shows an empty bar.
+    Publish(progress_,
+            std::round(kProgressSteps * std::clamp(1 - remaining / JobSeconds(), 0.0, 1.0)) / kProgressSteps);
     Publish(timeLeft_, FormatTime(remaining));
 }
 
