@@ -111,6 +111,58 @@ TEST_F(AlbumTest, AnOldSaveCatchesUpAndKeepsItsStatusesById) {
     EXPECT_FALSE(player.Sees("Entry_Story_01/Gift"));
 }
 
+// Written by a build with a longer ladder and another monster, or damaged: what the game lacks stays in the document
+// for the build that has it, and is neither counted, nor opened, nor shown, nor waited for.
+TEST_F(AlbumTest, EntriesThatTheGameLacksStayOutOfPlay) {
+    SetHighestRung(4);
+    player.Quit();
+    player.Set("BlocksCollection", R"({"list":[{"id":"90","status":1},{"id":"0","status":7},{"id":"1","status":-3},)"
+                                   R"({"id":"2","status":2},{"id":"3","status":2},{"id":"4","status":2}]})");
+    player.Set("MonstersCollection", R"({"list":[{"id":"zombie","status":2},{"id":"gone","status":1}]})");
+    player.Set("CollectionProgress",
+               R"({"newBlocks":["90","1"],"newMonsters":["gone"],"newItems":["no_such_item"],"newStickers":["200"]})");
+    Play();
+    EXPECT_EQ(StatusOf(Blocks, "0"), Collected);
+    EXPECT_EQ(StatusOf(Blocks, "1"), Uncollected);
+    EXPECT_THAT(NewIds(Blocks), ElementsAre("1"));
+    EXPECT_THAT(NewIds(Monsters), IsEmpty());
+    EXPECT_THAT(NewIds(Items), IsEmpty());
+    EXPECT_THAT(NewIds(Stickers), IsEmpty());
+    EXPECT_TRUE(
+        player.Get("BlocksCollection")->startsWith(R"({"list":[{"id":"90","status":1},{"id":"0","status":2},)"));
+    for (const QString line : {"The saved Blocks entry 90 is not in the game, and is left out",
+                               "The saved Blocks entry 0 status 7 is outside 0 to 2, and 2 stands for it",
+                               "The saved Blocks entry 1 status -3 is outside 0 to 2, and 0 stands for it",
+                               "The saved Monsters entry gone is not in the game, and is left out",
+                               "The saved new Monsters entry gone is not in the game, and is left out",
+                               "The saved new Items entry no_such_item is not in the game, and is left out",
+                               "The saved new Stickers entry 200 is not in the game, and is left out"})
+        EXPECT_TRUE(Logged(line)) << line.toStdString();
+
+    // The gift of "1" is the only one: once it has been seen no dot is left, and once it is taken the album opens where
+    // it always does, not on the monster that it lacks.
+    Press("CollectionButton");
+    EXPECT_TRUE(player.Sees("BlocksPage"));
+    player.Wait(kSettlingSeconds);
+    EXPECT_FALSE(ButtonHasDot());
+    Collect("Entry_1");
+    Press("CloseButton");
+    Press("CollectionButton");
+    EXPECT_TRUE(player.Sees("BlocksPage"));
+    EXPECT_EQ(player.Text("CollectionProgress"), "5/90");
+}
+
+TEST_F(AlbumTest, TheWalkthroughFindsItsGiftsBehindWhatTheGameLacks) {
+    Progress().SetCollectionsTutorialPassed(false);
+    player.Quit();
+    player.Set("BlocksCollection", R"({"list":[{"id":"gone","status":2},{"id":"0","status":2}]})");
+    player.Set("MonstersCollection", R"({"list":[{"id":"gone","status":2},{"id":"zombie","status":2}]})");
+    Play();
+    EXPECT_EQ(StatusOf(Blocks, "0"), Uncollected);
+    EXPECT_EQ(StatusOf(Monsters, "zombie"), Uncollected);
+    EXPECT_EQ(StatusOf(Monsters, "gone"), Collected);
+}
+
 TEST_F(AlbumTest, AGiftPaysOnceHoweverItsFadeIsInterrupted) {
     RestartAtRung(4);
     MakeGiftsCountable();

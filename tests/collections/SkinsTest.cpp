@@ -189,10 +189,25 @@ TEST_F(SkinsTest, SurpriseBoxesGoOnAfterTwoOfTheirBonusesComeOff) {
 
 TEST_F(SkinsTest, UnknownSkinsInTheSaveAreHarmless) {
     player.Quit();
-    player.Set("SkinsProgress", R"({"activeSkin":99,"availableSkins":[99],"newSkins":[99]})");
+    player.Set("SkinsProgress",
+               R"({"activeSkin":99,"lastVillagePoint":7,"availableSkins":[99,2,-1],"newSkins":[99,2]})");
     Play();
     EXPECT_EQ(Skins().ActiveSkin(), 0);
-    EXPECT_FALSE(Skins().HasNewSkins());
+    EXPECT_THAT(Skins().NewSkinsIds(), ElementsAre(kJeweller));
+    EXPECT_EQ(Skins().LastVillagePoint(), SkinsProgress::kNone);
+    EXPECT_EQ(Skins().GetSkinStatus(kJeweller), SkinStatus::Available);
+    EXPECT_EQ(Skins().GetSkinStatus(-1), SkinStatus::Unavailable);
+    for (const QString line : {"The saved worn skin 99 is not in the game, and is left out",
+                               "The saved owned skin 99 is not in the game, and is left out",
+                               "The saved owned skin -1 is not in the game, and is left out",
+                               "The saved new skin 99 is not in the game, and is left out",
+                               "The saved place of the skin visitor 7 is outside a table of 4, and is left out"})
+        EXPECT_TRUE(Logged(line)) << line.toStdString();
+
+    Skins().SetIsSkinVisible(false);
+    Restart();
+    EXPECT_EQ(player.Get("SkinsProgress"), R"({"activeSkin":0,"lastVillagePoint":-1,"isSkinVisible":false,)"
+                                           R"("availableSkins":[2],"newSkins":[2]})");
 }
 
 TEST_F(SkinsTest, OnlyTriggerLevelsArmTheChestAndOnlyOneComes) {

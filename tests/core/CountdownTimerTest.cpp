@@ -67,6 +67,24 @@ TEST_F(CountdownTimerTest, ItCatchesUpAfterHidingTheBackgroundAndAKill) {
     EXPECT_EQ(Shown(), "00:00:00");
 }
 
+// From a damaged save, or a clock that was set far forward while it was away and then put right.
+TEST_F(CountdownTimerTest, AWaitLongerThanTheWholeCountdownStandsAtItsLength) {
+    timer->StartTimer(kHour);
+    player.Frame();
+    const QString now = *player.Get("CountdownTimer_TestDisabledTime");
+    const std::vector<std::pair<QString, QString>> saves{{"1e30", now}, {"3.4e38", now}, {"7300", now}, {"60", "-5"}};
+    for (const auto& [remain, moment] : saves) {
+        player.Set("CountdownTimer_TestRemain", remain);
+        player.Set("CountdownTimer_TestDisabledTime", moment);
+        panel = Make("import Delvewick.Core\nItem { CountdownTimer { timerId: 'Test'; duration: 7200 } }");
+        timer = Scene::Component<CountdownTimer>(panel);
+        player.Wait(0.5);
+        EXPECT_TRUE(timer->TimerIsRunning) << remain.toStdString();
+        EXPECT_EQ(Shown(), "02:00:00") << remain.toStdString();
+        EXPECT_TRUE(Logged("is longer than its 7200, which stands for it")) << remain.toStdString();
+    }
+}
+
 TEST_F(CountdownTimerTest, AResetEndsItAndAClockSetBackDoesNotStartIt) {
     int finishes = 0;
     timer->OnTimerFinished.Add(&player, [&] { ++finishes; });

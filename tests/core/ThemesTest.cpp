@@ -1,3 +1,4 @@
+#include "core/progress/UserProgress.h"
 #include "core/themes/ThemeController.h"
 #include "engine/Popups.h"
 #include "support/GameTest.h"
@@ -86,6 +87,14 @@ TEST_F(ThemesTest, TheSwitchRecoloursTheKitAtOnceAndTheChoiceOutlivesARestart) {
     player.Quit();
     SetUp();
     EXPECT_EQ(Kit().at("ink"), QColor(themes[1].text).name(QColor::HexArgb));
+}
+
+TEST_F(ThemesTest, AThemeThatTheGameLacksGivesWayToTheFirst) {
+    UserProgress::Current()->SetCurrentThemeId("Neon");
+    player.Quit();
+    SetUp();
+    EXPECT_EQ(Kit().at("ink"), QColor(themes[0].text).name(QColor::HexArgb));
+    EXPECT_TRUE(Logged("The saved theme Neon is not in the game, and is left out"));
 }
 
 } // namespace

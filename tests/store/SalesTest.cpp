@@ -59,6 +59,28 @@ TEST_F(SalesTest, SalesResumeAcrossRestartsAndRotate) {
     EXPECT_EQ(player.Text("SaleBadge/Timer"), "02:59:59");
 }
 
+// A save from a build that had other sales, or a damaged one.
+TEST_F(SalesTest, SalesThatTheGameLacksAreForgottenAndTheRotationStartsOver) {
+    Play();
+    Progress().SetActiveSale("gone_sale");
+    Progress().SetActiveSuperSale("gone_super_sale");
+    Progress().SetLastUnfinishedSale("older_sale");
+    Progress().SetSuperSaleAvailable("perhaps");
+    Restart();
+    EXPECT_EQ(Running(), "sword_pickaxe_sale");
+    EXPECT_FALSE(Sales().IsSuperSaleActive());
+    EXPECT_EQ(Progress().ActiveSuperSale(), "");
+    EXPECT_EQ(Progress().LastUnfinishedSale(), "");
+    EXPECT_EQ(Progress().SuperSaleAvailable(), "true");
+    for (const QString line : {"The saved sale gone_sale is not in the game, and is left out",
+                               "The saved interrupted sale older_sale is not in the game, and is left out",
+                               "The saved super sale gone_super_sale is not in the game, and is left out",
+                               "The saved super sale decision perhaps is not in the game, and is left out"})
+        EXPECT_TRUE(Logged(line)) << line.toStdString();
+    Press("SaleBadge");
+    EXPECT_TRUE(player.Sees("SaleCell/BuyButton"));
+}
+
 TEST_F(SalesTest, TheLastSaleWrapsToTheFirstUnlessItIsBought) {
     Play();
     Sales().RunSale("royal_treasury_sale", -1);

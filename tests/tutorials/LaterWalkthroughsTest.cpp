@@ -141,6 +141,13 @@ TEST_F(LaterWalkthroughsTest, AnInterruptedAlbumTakesItsGiftBackAndOffersItAgain
     Restart();
     EXPECT_EQ(VillageProgress::Instance()->Emeralds(), 7);
 
+    // A gift of a kind that the walkthrough does not take back.
+    Progress().SetCollectionTutorialReward({"Stars", 5});
+    Restart();
+    EXPECT_EQ(VillageProgress::Instance()->Emeralds(), 7);
+    EXPECT_TRUE(Logged("The saved walkthrough gift Stars is not in the game, and is left out"));
+    EXPECT_EQ(Progress().CollectionTutorialReward().type, "");
+
     FollowToTheEnd([this] { Fumble(); });
     EXPECT_TRUE(Progress().CollectionsTutorialPassed());
     ExpectFreePlay();

@@ -13,6 +13,8 @@ public:
     const QStringList& NewIds(CollectionsType type) const { return newIds_[static_cast<size_t>(type)]; }
     void OnOpened(CollectionsType type, const QString& id);
     void OnNewViewed(CollectionsType type, const QString& id);
+    // Leaves out, and says in the log, the ids that name no entry in play: their dots could never be seen away.
+    void KeepOnly(CollectionsType type, const QStringList& ids);
 
     // An entry has been seen.
     static inline Event<CollectionsType, const QString&> OnNewView;

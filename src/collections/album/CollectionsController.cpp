@@ -91,6 +91,7 @@ void CollectionsController::LoadPresets() {
 void CollectionsController::LoadCollection(CollectionsType type, const QStringList& ids, const QStringList& found) {
     StoredCollection& collection = Collection(type);
     collection.Load(ids);
+    CollectionProgress::Instance()->KeepOnly(type, ids);
     for (const QString& id : ids) {
         if (found.contains(id))
             collection.Open(id);

@@ -2,6 +2,7 @@
 
 #include "collections/album/CollectionProgress.h"
 #include "engine/SavedDocument.h"
+#include "engine/SavedNames.h"
 
 void StoredCollectionItem::Members(Record& record) {
     record("id", id);
@@ -17,9 +18,16 @@ QString StoredCollection::Key() const {
 }
 
 void StoredCollection::Load(const QStringList& ids) {
+    ids_ = ids;
     LoadDocument(Key(), *this);
-    for (StoredCollectionItem& entry : list)
-        entry.status = std::clamp(entry.status, CollectionStatus::Unavailable, CollectionStatus::Collected);
+    const QString what = EnumName(type_) + " entry";
+    for (StoredCollectionItem& entry : list) {
+        entry.status = static_cast<CollectionStatus>(Saved::Within(
+            what + ' ' + entry.id + " status", static_cast<int>(entry.status),
+            static_cast<int>(CollectionStatus::Unavailable), static_cast<int>(CollectionStatus::Collected)));
+        if (!ids.contains(entry.id))
+            Saved::Unknown(what, entry.id);
+    }
     for (qsizetype position = 0; position < ids.size(); ++position) {
         if (!Find(ids[position]))
             list.insert(std::min(position, list.size()), {ids[position]});
@@ -41,16 +49,17 @@ CollectionStatus StoredCollection::StatusOf(const QString& id) const {
 }
 
 int StoredCollection::Count(CollectionStatus status) const {
-    return static_cast<int>(std::ranges::count(list, status, &StoredCollectionItem::status));
+    return static_cast<int>(std::ranges::count(ids_, status, [this](const QString& id) { return StatusOf(id); }));
 }
 
 qsizetype StoredCollection::FirstUncollected() const {
-    const auto found = std::ranges::find(list, CollectionStatus::Uncollected, &StoredCollectionItem::status);
-    return found == list.end() ? -1 : found - list.begin();
+    const auto found =
+        std::ranges::find(ids_, CollectionStatus::Uncollected, [this](const QString& id) { return StatusOf(id); });
+    return found == ids_.end() ? -1 : found - ids_.begin();
 }
 
 bool StoredCollection::Open(const QString& id) {
-    StoredCollectionItem* entry = Find(id);
+    StoredCollectionItem* entry = ids_.contains(id) ? Find(id) : nullptr;
     if (!entry || entry->status != CollectionStatus::Unavailable)
         return false;
     PutGift(*entry);
@@ -58,7 +67,8 @@ bool StoredCollection::Open(const QString& id) {
 }
 
 void StoredCollection::ReopenFirst() {
-    PutGift(list.first());
+    if (StoredCollectionItem* first = ids_.isEmpty() ? nullptr : Find(ids_.first()))
+        PutGift(*first);
 }
 
 void StoredCollection::PutGift(StoredCollectionItem& entry) const {

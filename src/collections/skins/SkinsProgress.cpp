@@ -4,6 +4,8 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/analytics/SkyconfEventKeys.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/SavedNames.h"
+#include "village/VillageLayout.h"
 
 void SkinsProgress::Members(Record& record) {
     record("activeSkin", activeSkin);
@@ -15,10 +17,25 @@ void SkinsProgress::Members(Record& record) {
 
 void SkinsProgress::OnLoaded() {
     presets_ = Assets::Load<SkinsCollection>("Skins/SkinsCollection");
-    // A skin that we do not have can be neither worn nor looked at.
-    if (!SkinPresetById(activeSkin))
+    // A skin that we do not have can be neither worn, nor owned, nor looked at.
+    if (!SkinPresetById(activeSkin)) {
+        Saved::Unknown("worn skin", activeSkin);
         activeSkin = kDefaultSkin;
-    newSkins.removeIf([this](int id) { return !SkinPresetById(id); });
+    }
+    const auto unknown = [this](const QString& what) {
+        return [this, what](int id) {
+            if (SkinPresetById(id))
+                return false;
+            Saved::Unknown(what, id);
+            return true;
+        };
+    };
+    availableSkins.removeIf(unknown("owned skin"));
+    newSkins.removeIf(unknown("new skin"));
+    // The village has that many places for a visitor.
+    if (lastVillagePoint != kNone)
+        lastVillagePoint =
+            Saved::Index("place of the skin visitor", lastVillagePoint, VillageLayout::Get().skinSpawnPoints.size());
     UpdateStatuses();
 }
 

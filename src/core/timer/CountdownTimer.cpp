@@ -1,6 +1,7 @@
 #include "core/timer/CountdownTimer.h"
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "field/GameController.h"
 
@@ -94,6 +95,12 @@ void CountdownTimer::RestoreTimer() {
     if (stored < 0 || away > stored)
         return StopTimer();
     TimeRemaining = stored - static_cast<float>(away);
+    // A wait longer than the whole countdown comes of a damaged save, or of a clock that was set forward and then back.
+    if (duration > 0 && TimeRemaining > duration) {
+        Log::Warning("The saved countdown {0} of {1} seconds is longer than its {2}, which stands for it", Id,
+                     TimeRemaining, duration);
+        TimeRemaining = duration;
+    }
     Publish(TimerIsRunning, true);
     OnTimerStarted.Raise();
 }

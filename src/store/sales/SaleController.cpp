@@ -13,6 +13,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Popups.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/ladder/MergeController.h"
 #include "store/catalogue/IAPProductId.h"
@@ -51,8 +52,25 @@ void SaleController::StartUp() {
     if (isAdsAvailable)
         AdwellController::OnInterstitialAdsFinished.Add(this, &SaleController::OnInterstitialAdsFinished);
 
+    ForgetUnknownSales();
     ResumeSale();
     ResumeSuperSale();
+}
+
+void SaleController::ForgetUnknownSales() {
+    UserProgress* progress = UserProgress::Current();
+    if (const QString id = progress->ActiveSale(); !id.isEmpty() && !rotation_.Find(id)) {
+        Saved::Unknown("sale", id);
+        progress->SetActiveSale({});
+    }
+    if (const QString id = progress->LastUnfinishedSale(); !id.isEmpty() && !rotation_.Find(id)) {
+        Saved::Unknown("interrupted sale", id);
+        progress->SetLastUnfinishedSale({});
+    }
+    if (const QString id = progress->ActiveSuperSale(); !id.isEmpty() && !rotation_.FindSuper(id)) {
+        Saved::Unknown("super sale", id);
+        progress->SetActiveSuperSale({});
+    }
 }
 
 void SaleController::ResumeSale() {

@@ -60,6 +60,8 @@ protected:
 private:
     static constexpr int showInterval = 2;
 
+    // Leaves out the saved sales that this build does not sell.
+    void ForgetUnknownSales();
     void ResumeSale();
     void ResumeSuperSale();
     const SalePreset* TakeSuccessorOf(const SalePreset& ended);

@@ -3,6 +3,7 @@
 #include "collections/album/CollectionButton.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Log.h"
+#include "engine/SavedNames.h"
 #include "field/buttonbar/ButtonsScrollController.h"
 #include "field/ladder/MergeController.h"
 #include "tutorials/WalkthroughFlags.h"
@@ -47,6 +48,8 @@ void StartCollectionsTutorial::RollBackReward() {
         const int held = std::max(0, village->Emeralds());
         village->SetEmeralds(held - static_cast<int>(std::min<quint64>(count, held)));
         Log::Info("Collection tutorial has been unfinished: removed {0} emeralds", count);
+    } else if (!type.isEmpty()) {
+        Saved::Unknown("walkthrough gift", type);
     }
     if (!type.isEmpty())
         progress->SetCollectionTutorialReward({});

@@ -5,6 +5,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
+#include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/chests/CurrencyPrize.h"
 #include "field/saving/SaveAll.h"
@@ -44,8 +45,13 @@ void ChestRoulette::Open(const QString& productId) {
 }
 
 void ChestRoulette::OpenUnpaid() {
-    if (const QString productId = Preferences::Current().GetString(kUnpaidChestKey); Pays(productId))
+    const QString productId = Preferences::Current().GetString(kUnpaidChestKey);
+    if (Pays(productId)) {
         Open(productId);
+    } else if (!productId.isEmpty()) {
+        Saved::Unknown("unpaid chest", productId);
+        Preferences::Current().DeleteKey(kUnpaidChestKey);
+    }
 }
 
 void ChestRoulette::Start() {

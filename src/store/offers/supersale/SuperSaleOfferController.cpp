@@ -6,6 +6,7 @@
 #include "core/remote/RemoteConfigKeys.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Clock.h"
+#include "engine/SavedNames.h"
 #include "store/catalogue/PremiumShopUtils.h"
 #include "store/dragonslayer/DragonslayerSaleController.h"
 #include "store/offers/supersale/SuperSaleOfferPopup.h"
@@ -13,8 +14,12 @@
 void SuperSaleOfferController::Awake() {
     _supersaleStart = SkyconfInitializer::GetLongValue(RemoteConfigKeys::SUPERSALE_START);
     UserProgress* progress = UserProgress::Current();
-    if (progress->SuperSaleAvailable() == "undefined")
+    // Decided anew if the save says neither.
+    if (const QString decided = progress->SuperSaleAvailable(); decided != "true" && decided != "false") {
+        if (decided != "undefined")
+            Saved::Unknown("super sale decision", decided);
         progress->SetSuperSaleAvailable(progress->ValuablePurchase() ? "false" : "true");
+    }
 }
 
 void SuperSaleOfferController::OnEnable() {
