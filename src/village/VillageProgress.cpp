@@ -7,6 +7,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Log.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "quests/tasks/QuestController.h"
 #include "village/VillageBalances.h"
 #include "village/VillageGameState.h"
@@ -32,6 +33,17 @@ void ReportStructure(const QString& name) {
     SkyconfInitializer::LogEvent(SkyconfEventKeys::BuildStructure, {{"Type", type}, {"Level", level}});
 }
 
+// A saved building that this village lacks stays in the document, for a build that has it, and is said in the log.
+template <class Entry, class Level> void TellUnknown(const QList<Entry>& saved, const QList<Level*>& levels) {
+    QSet<QString> seen;
+    for (const Level* level : levels)
+        seen.insert(level->name);
+    for (const Entry& entry : saved) {
+        if (!seen.contains(entry.name))
+            Saved::Unknown("building", entry.name);
+    }
+}
+
 } // namespace
 
 // The first load comes before the listening, so it neither writes the balances back nor announces a level that it
@@ -46,6 +58,8 @@ void VillageProgress::Awake() {
         collectibleBuildings += site.levels;
     achievementBuildings = layout.achievementBuildings;
 
+    TellUnknown(UserProgress::Current()->buildings, buildings);
+    TellUnknown(UserProgress::Current()->collectibleBuildings, collectibleBuildings);
     InitState();
     Listen();
 }
@@ -58,7 +72,7 @@ void VillageProgress::InitState() {
 
     for (BuildingInfo* level : std::as_const(buildings)) {
         const auto saved = progress->GetBuildingState(level->name);
-        level->buildingState = {saved.isBuilt, saved.bricks};
+        level->buildingState = {saved.isBuilt, level->BricksInPlay(saved.bricks)};
         level->UpdateBuildingState();
         // Bricks spent in an interrupted walkthrough could leave too few to start it again.
         if (saved.bricks > 0 && !progress->VillageTutorialPassed())
@@ -66,7 +80,8 @@ void VillageProgress::InitState() {
     }
     for (CollectibleBuildingInfo* stage : std::as_const(collectibleBuildings)) {
         const auto saved = progress->GetCollectibleBuildingState(stage->name);
-        stage->buildingState = {{saved.isBuilt, saved.bricks}, saved.resources};
+        stage->buildingState = {{saved.isBuilt, stage->BricksInPlay(saved.bricks)},
+                                stage->ResourcesInPlay(saved.resources)};
         stage->UpdateBuildingState();
     }
     VillageGameState::Instance()->UpdateMaxGoodsAmount();

@@ -256,3 +256,24 @@ TEST_F(ProgressTest, TheInstallDateIsWrittenOnce) {
     Launch();
     EXPECT_EQ(InstallData::Instance()->GetInstallDateTime(), first);
 }
+
+// A damaged save may list one building or monster twice. The first entry is the one read, and a write replaces every
+// entry of its name, so that no stale one is read in its place after a relaunch.
+TEST_F(ProgressTest, ANameSavedTwiceIsReadAsItsFirstAndWrittenOnce) {
+    player.Kill();
+    player.Set("UserProgress",
+               R"({"buildings":[{"name":"1st Farm LVL 1","bricks":5},{"name":"1st Farm LVL 1","bricks":9}],)"
+               R"("monsters":[{"id":"zombie","value":3},{"id":"zombie","value":8}]})");
+    Launch();
+    EXPECT_EQ(Progress().GetBuildingState("1st Farm LVL 1").bricks, 5);
+    EXPECT_EQ(Progress().GetMonsterDefeatCount("zombie"), 3);
+    Progress().SetBuildingState("1st Farm LVL 1", false, 6);
+    Progress().OnMonsterKilled(QString("zombie"), 1);
+    Progress().Save(GameSaveReason::PAUSE);
+    player.Frame();
+    player.Kill();
+    Launch();
+    EXPECT_EQ(Progress().GetBuildingState("1st Farm LVL 1").bricks, 6);
+    EXPECT_EQ(Progress().GetMonsterDefeatCount("zombie"), 4);
+    EXPECT_EQ(player.Get("UserProgress")->count("1st Farm LVL 1"), 1);
+}

@@ -1,4 +1,5 @@
 #include "QuestsTest.h"
+#include "engine/Format.h"
 #include "items/chest/InventorySlot.h"
 #include "quests/contracts/ContractSlot.h"
 #include "quests/contracts/ContractsController.h"
@@ -236,16 +237,64 @@ TEST_F(ContractTest, ASavedCountBelowNothingAsksAndGivesNothing) {
     EXPECT_EQ(Village().Emeralds(), 300);
 }
 
-TEST_F(ContractTest, ASavedContractWithUnknownItemsIsShownAndRunsOut) {
-    player.Quit();
-    player.Set("ContractsProgress", R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":2,"duration":60,
-        "startTimer":"01/01/2026 12:00:00","goals":[{"type":0,"name":"gone","requiredCount":1},
-        {"type":1,"name":"gone","requiredCount":1}],"rewards":[{"item":"gone","count":2}]}})");
-    Play();
-    Press("ContractsButton");
-    EXPECT_TRUE(player.Sees("SimpleContract/ContractTimer"));
-    Pass(60);
-    EXPECT_EQ(Simple().Current()->Id, 4);
+// A save written by another build of the data may name what this one lacks. A contract plays on without it; one that
+// is left with nothing to ask for, or that the game cannot run, gives way to the next preset, as if it had run out.
+TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
+    const auto saved = [](const QString& contract) {
+        return Format(R"({"simpleContract":{"id":3,"title":"Contract.Simple3","type":0,"state":2,"duration":600,)"
+                      R"("startTimer":"01/01/2026 12:00:00",{0}}})",
+                      contract);
+    };
+    const struct {
+        QString contract;
+        int id;
+        QStringList goals;
+        QStringList rewards;
+        QString logged;
+    } cases[] = {
+        {R"("title":"Contract.Gone","goals":[{"type":0,"name":"gone","requiredCount":1},)"
+         R"({"type":1,"name":"skeleton","requiredCount":1},{"type":1,"name":"dragon of old","requiredCount":1},)"
+         R"({"type":7,"name":"plank","requiredCount":1}],"rewards":[{"item":"gone","count":2},{"item":"plank","count":3}])",
+         3,
+         {"skeleton"},
+         {"plank"},
+         "The saved monster dragon of old is not in the game, and is left out"},
+        {R"("goals":[{"type":0,"name":"gone","requiredCount":1},{"type":1,"name":"gone","requiredCount":1}],)"
+         R"("rewards":[{"item":"gone","count":2}])",
+         4,
+         {"skeleton", "plank"},
+         {},
+         "The saved contract 3 has none of its goals left, and the next one takes its place"},
+        {R"("state":9,"goals":[{"type":0,"name":"coal","requiredCount":1}])",
+         1,
+         {"plank", "stick"},
+         {},
+         "The saved contract state 9 is not in the game, and is left out"},
+        {R"("type":-4,"goals":[{"type":0,"name":"coal","requiredCount":1}])",
+         1,
+         {"plank", "stick"},
+         {},
+         "The saved contract type -4 is not in the game, and is left out"},
+    };
+    for (const auto& [contract, id, goals, rewards, logged] : cases) {
+        player.Quit();
+        player.Set("ContractsProgress", saved(contract));
+        Play();
+        const ContractPreset& current = *Simple().Current();
+        EXPECT_EQ(current.Id, id) << contract.toStdString();
+        QStringList names;
+        for (const ContractGoal& goal : current.ContractGoals)
+            names.append(goal.Name());
+        EXPECT_EQ(names, goals) << contract.toStdString();
+        if (id == 3) {
+            EXPECT_EQ(current.Reward.size(), 1);
+            EXPECT_EQ(current.Reward.value(0).Name(), "plank");
+            EXPECT_EQ(current.TitleLocalizationKey, "Contract.CycleEasyTitle1");
+        }
+        EXPECT_TRUE(Logged(logged)) << logged.toStdString();
+        Press("ContractsButton");
+        EXPECT_TRUE(player.Sees("SimpleContract/OpenPanel"));
+    }
 }
 
 } // namespace

@@ -141,6 +141,8 @@ TEST_F(TaskQuestTest, AnOldSaveKeepsItsFirstRecordOfEachQuest) {
     EXPECT_TRUE(Task("Hunt_zombie_2")->IsFinished());
     EXPECT_EQ(Task("Hunt_zombie_2")->prevValue, 1);
     EXPECT_TRUE(Task("plank")->IsHidden());
+    EXPECT_TRUE(Logged("The saved quest gone is not in the game, and is left out"));
+    EXPECT_TRUE(Logged("The saved quest state 17 of plank is not in the game, and is left out"));
     EXPECT_FALSE(Task("Level_01")->RewardAvailable);
     EXPECT_TRUE(Finish("Level_01")->RewardAvailable);
 }

@@ -218,3 +218,42 @@ TEST_F(ConstructionTest, EnteringAgainRefreshesOnlyTheBuildingsThatChangedMeanwh
     Press("GardenButton");
     EXPECT_EQ(player.Text("BricksBar"), "4/30");
 }
+
+// Counts that the game never writes, as a damaged save or another build of the data may hold them: a building takes no
+// more than its stage asks, and a refund gives back no more than it could have held.
+TEST_F(ConstructionTest, ABuildingSavedBeyondItsStageTakesAndGivesBackOnlyWhatTheStageAsks) {
+    RestartWith(R"({"premium_strctr": true})");
+    Progress().SetCollectibleBuildingState("WatchTower Lvl 0", false, -1, -1);
+    Progress().SetBuildingState("1st Garden LVL 1", false, std::numeric_limits<int>::min());
+    Progress().SetBuildingState("Mansion Level 1", false, std::numeric_limits<int>::max());
+    Progress().SetBuildingState("Demolished Mill Lvl 3", true, 7);
+    Restart();
+    EXPECT_TRUE(Logged("The saved blocks of WatchTower Lvl 0 -1 is outside 0 to 1, and 0 stands for it"));
+    EXPECT_TRUE(Logged("The saved building Demolished Mill Lvl 3 is not in the game, and is left out"));
+    EXPECT_TRUE(Level("Mansion Level 1").IsBuilt());
+
+    SetHighestRung(8);
+    PutInChest("birch", 3);
+    Village().SetBuildingBlocks(100);
+    Visit("WatchTower");
+    Press("WatchTower");
+    EXPECT_EQ(player.Text("ResourcesBar"), "0/1");
+    EXPECT_EQ(player.Text("BricksBar"), "0/30");
+    player.Hold("BuildButton", 12);
+    EXPECT_TRUE(Stage("WatchTower Lvl 0").IsBuilt());
+    EXPECT_EQ(Count("birch"), 2);
+    EXPECT_EQ(Village().BuildingBlocks(), 70);
+    Press("CollectibleBuiltWindow/OkButton");
+    Press("InformationalPopup/OkButton");
+
+    Visit("1st Garden");
+    Press("GardenButton");
+    EXPECT_EQ(player.Text("BricksBar"), "0/30");
+    player.Hold("BuildButton", 7);
+    EXPECT_TRUE(Level("1st Garden LVL 1").IsBuilt());
+    EXPECT_EQ(Village().BuildingBlocks(), 40);
+
+    RestartWith(R"({"premium_strctr_force_off": true})");
+    EXPECT_EQ(Village().BuildingBlocks(), 40 + 240);
+    EXPECT_TRUE(player.Get("UserProgress")->contains(R"({"name":"Demolished Mill Lvl 3","isBuilt":true,"bricks":7})"));
+}

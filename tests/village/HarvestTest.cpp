@@ -1,6 +1,7 @@
 #include "VillageTest.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
+#include "engine/Format.h"
 #include "engine/Localization.h"
 #include "support/Videos.h"
 #include "village/VillageProgress.h"
@@ -87,4 +88,33 @@ TEST_F(HarvestTest, TimersAreWrittenWithTheirOffsetAndSurviveAJourney) {
 
     Clock::SetVirtual(noon, 2 * 3600);
     EXPECT_EQ(VillageTimers().TryGetVillageTimer("A"), Clock::Now());
+}
+
+// A timer that cannot be read, or that lies beyond a period either way, costs one period at most; one that belongs to a
+// producer of another build stays for it.
+TEST_F(HarvestTest, ASavedTimerOutsideThePeriodOrUnreadableCostsOnePeriodAtMost) {
+    const struct {
+        const char* time;
+        const char* shown;
+    } cases[] = {
+        {"9999-12-31T23:59:59+00:00", "04:59"},
+        {"0001-01-01T00:00:00+00:00", ""},
+        {"at harvest moon", "04:59"},
+    };
+    for (const auto& [time, shown] : cases) {
+        player.Quit();
+        player.Set(
+            "VillageGameTimers",
+            Format(R"({"1st Garden-GoodsTimer":"{0}","Windmill-GoodsTimer":"2026-05-01T08:30:00+00:00"})", time));
+        Play();
+        Visit("1st Garden");
+        if (*shown)
+            EXPECT_EQ(player.Text("SpeedUpButton"), shown) << time;
+        else
+            EXPECT_TRUE(player.Sees("CollectGoodsButton")) << time;
+        EXPECT_TRUE(player.Get("VillageGameTimers")->contains("Windmill-GoodsTimer")) << time;
+    }
+    EXPECT_TRUE(
+        Logged("The saved time at harvest moon of 1st Garden-GoodsTimer cannot be read, and its crop starts again"));
+    EXPECT_TRUE(Logged("The saved production timer Windmill-GoodsTimer is not in the game, and is left out"));
 }

@@ -87,6 +87,7 @@ TEST_F(MarketTest, TheFindOfTheDayStaysUntilItIsBoughtAndIsReportedAsGiven) {
     OpenMarket("Seaport");
     const QString first = Trade("MonsterFind").resource->name;
     Restart();
+    EXPECT_TRUE(Logged("The saved market ingredient 99 is outside a table of 9, and is left out"));
     OpenMarket("Seaport");
     EXPECT_EQ(Trade("MonsterFind").resource->name, first);
 

@@ -39,9 +39,10 @@ template <class Entry> Entry Take(QList<Entry>& list, QString Entry::*key, const
     return found == list.end() ? Entry() : list.takeAt(found - list.begin());
 }
 
-// An entry that is written again moves to the end of its list.
+// An entry that is written again moves to the end of its list. A damaged save may hold a key twice; the first is the
+// one read, so none of the others may outlive a write and be read in its place.
 template <class Entry> void Put(QList<Entry>& list, QString Entry::*key, const Entry& entry) {
-    Take(list, key, entry.*key);
+    list.removeIf([&](const Entry& held) { return held.*key == entry.*key; });
     list.append(entry);
 }
 

@@ -33,7 +33,7 @@ void FinishQuestOnMigration(Quests& quests, const QString& name) {
 void Restore(Quest& quest, const QList<StoredQuest>& records) {
     const auto stored = std::ranges::find(records, quest.Id, &StoredQuest::Id);
     const bool known = stored != records.end();
-    quest.State = known ? stored->State : QuestState::Hidden;
+    quest.State = known ? stored->StateInPlay() : QuestState::Hidden;
     quest.Alert = known && stored->Alert;
     quest.RewardAvailable = !known || stored->RewardAvailable;
     if (known)

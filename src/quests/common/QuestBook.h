@@ -58,6 +58,10 @@ protected:
                 records.insert(record.Id, record);
             }
         }
+        for (const StoredQuest& record : std::as_const(stored.list)) {
+            if (std::ranges::find(quests, record.Id, &T::Id) == quests.end() && records.remove(record.Id))
+                Saved::Unknown("quest", record.Id);
+        }
         MergeWith(records);
         return true;
     }

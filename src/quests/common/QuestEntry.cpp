@@ -46,8 +46,7 @@ void QuestEntry::ClearProgress() {
 }
 
 void QuestEntry::MergeWith(const StoredQuest& stored) {
-    const bool known = stored.State >= QuestState::Hidden && stored.State < QuestState::StateCount;
-    State = known ? stored.State : QuestState::Hidden;
+    State = stored.StateInPlay();
     isNextFinished = stored.isNextFinished;
     Alert = stored.Alert;
     Reward = stored.Reward;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Format.h"
 #include "engine/Record.h"
+#include "engine/SavedNames.h"
 #include "quests/common/QuestTypes.h"
 
 // One quest's progress, as it is saved.
@@ -21,6 +23,14 @@ struct StoredQuest {
         record("Alert", Alert);
         record("Reward", Reward);
         record("RewardAvailable", RewardAvailable);
+    }
+
+    // The saved state, or hidden for a number that names none.
+    QuestState StateInPlay() const {
+        if (State >= QuestState::Hidden && State < QuestState::StateCount)
+            return State;
+        Saved::Unknown("quest state", Format("{0} of {1}", static_cast<int>(State), Id));
+        return QuestState::Hidden;
     }
 };
 

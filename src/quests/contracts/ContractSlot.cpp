@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsEventKeys.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Saturating.h"
 #include "field/ChestRoom.h"
 #include "quests/contracts/ContractAnalytics.h"
@@ -43,7 +44,14 @@ double ContractSlot::SecondsLeft() const {
 }
 
 void ContractSlot::Restore() {
-    SetCurrent(ContractsProgress::Current()->RestoreContract(terms_.kind));
+    std::optional<ContractPreset> saved = ContractsProgress::Current()->RestoreContract(terms_.kind);
+    // One whose every goal the game lacks could never be met, so the next contract takes its place.
+    if (saved && saved->ContractGoals.isEmpty() && ContractsProgress::Current()->HasSavedGoals(terms_.kind)) {
+        Log::Warning("The saved contract {0} has none of its goals left, and the next one takes its place", saved->Id);
+        contract_ = std::move(saved);
+        return Next();
+    }
+    SetCurrent(std::move(saved));
 }
 
 void ContractSlot::SetCurrent(std::optional<ContractPreset> contract) {

@@ -1,8 +1,13 @@
 #include "quests/contracts/ContractsProgress.h"
 
 #include "core/progress/UserProgress.h"
+#include "engine/Format.h"
+#include "engine/Localization.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
+#include "field/monsters/MonsterPreset.h"
 #include "items/model/ItemsUtils.h"
+#include "quests/contracts/ContractTerms.h"
 #include "quests/tasks/QuestController.h"
 
 void ContractsProgress::SaveContract(ContractSlotKind slot, const ContractPreset& preset) {
@@ -28,25 +33,63 @@ void ContractsProgress::SaveContract(ContractSlotKind slot, const ContractPreset
     Save();
 }
 
+namespace {
+
+template <class Enum> bool Names(Enum value, Enum last) {
+    return value >= Enum{} && value <= last;
+}
+
+} // namespace
+
+// A contract is taken into play with only what this build of the game has: a goal or a reward whose item or monster it
+// lacks is left out, and so is a contract in a state or of a type that it does not know.
 std::optional<ContractPreset> ContractsProgress::RestoreContract(ContractSlotKind slot) const {
     const Contract& saved = Of(slot).contract;
     if (!saved.goals)
         return std::nullopt;
+    if (!Names(saved.state, ContractState::Finished)) {
+        Saved::Unknown("contract state", static_cast<int>(saved.state));
+        return std::nullopt;
+    }
+    if (!Names(saved.type, ContractType::Monetization)) {
+        Saved::Unknown("contract type", static_cast<int>(saved.type));
+        return std::nullopt;
+    }
 
-    const auto itemNamed = [](const QString& name) { return ItemsUtils::Instance()->GetItemByName(name); };
+    const auto itemNamed = [](const QString& name) {
+        ItemSO* item = ItemsUtils::Instance()->GetItemByName(name);
+        if (!item)
+            Saved::Unknown("item", name);
+        return item;
+    };
     QList<ContractGoal> goals;
     for (const Goal& goal : *saved.goals) {
-        const bool bring = goal.type == ContractGoalType::Bring;
-        goals.append({goal.type, bring ? QString() : goal.name, bring ? itemNamed(goal.name) : nullptr,
-                      goal.requiredCount, goal.currentCount});
+        if (goal.type == ContractGoalType::Bring) {
+            if (ItemSO* item = itemNamed(goal.name))
+                goals.append({goal.type, QString(), item, goal.requiredCount, goal.currentCount});
+        } else if (goal.type != ContractGoalType::Defeat) {
+            Saved::Unknown("contract goal", static_cast<int>(goal.type));
+        } else if (!MonstersCollection::Find(goal.name)) {
+            Saved::Unknown("monster", goal.name);
+        } else {
+            goals.append({goal.type, goal.name, nullptr, goal.requiredCount, goal.currentCount});
+        }
     }
     QList<ContractReward> rewards;
-    for (const Reward& reward : saved.rewards)
-        rewards.append({itemNamed(reward.item), reward.count, reward.category});
+    for (const Reward& reward : saved.rewards) {
+        if (ItemSO* item = itemNamed(reward.item))
+            rewards.append({item, reward.count, reward.category});
+    }
 
+    QString title = saved.title;
+    if (!Localization::HasTerm(title)) {
+        Saved::Unknown("contract title", title);
+        title =
+            Format(slot == ContractSlotKind::Simple ? kSimpleContracts.cycleTitle : kComplexContracts.cycleTitle, 1);
+    }
     return ContractPreset{
         .Id = saved.id,
-        .TitleLocalizationKey = saved.title,
+        .TitleLocalizationKey = title,
         .ContractGoals = goals,
         .ContractType = saved.type,
         .StartDateTime = saved.startTimer,
@@ -56,6 +99,11 @@ std::optional<ContractPreset> ContractsProgress::RestoreContract(ContractSlotKin
         .Experience = saved.experience,
         .ContractState = saved.state,
     };
+}
+
+bool ContractsProgress::HasSavedGoals(ContractSlotKind slot) const {
+    const std::optional<QList<Goal>>& goals = Of(slot).contract.goals;
+    return goals && !goals->isEmpty();
 }
 
 void ContractsProgress::SetContractState(ContractSlotKind slot, ContractState state) {

@@ -13,6 +13,8 @@ public:
 
     void SaveContract(ContractSlotKind slot, const ContractPreset& preset);
     std::optional<ContractPreset> RestoreContract(ContractSlotKind slot) const;
+    // Whether the slot's saved contract has any goals, known or not.
+    bool HasSavedGoals(ContractSlotKind slot) const;
 
     DateTime GetContractStartTimer(ContractSlotKind slot) const { return Of(slot).contract.startTimer; }
     DateTime GetContractRewardTimer(ContractSlotKind slot) const { return Of(slot).contract.rewardTimer; }

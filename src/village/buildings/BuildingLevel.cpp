@@ -2,6 +2,7 @@
 
 #include "engine/Format.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "village/VillageGameState.h"
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingCostModifier.h"
@@ -44,4 +45,9 @@ void BuildingLevel::AddBrick() {
     State().bricksLoaded = SaturatingAdd(State().bricksLoaded, 1);
     RaiseBricksProgress();
     UpdateBuildingState();
+}
+
+int BuildingLevel::BricksInPlay(int saved) const {
+    const int most = std::max({0, BuildingBlocksCost(), RequiredBricksAmount()});
+    return Saved::Within(Format("bricks of {0}", name), saved, 0, most);
 }

@@ -27,6 +27,8 @@ struct BuildingLevel : Asset {
     QString BricksText() const;
     // Loads a brick that has already been paid for.
     void AddBrick();
+    // Saved bricks as the level can hold them: none below nothing, none above its undiscounted price.
+    int BricksInPlay(int saved) const;
 
     bool ignoreCostModifiers = false;
     bool isFirstLvl = false;

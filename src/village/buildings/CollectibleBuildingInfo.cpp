@@ -2,6 +2,7 @@
 
 #include "engine/Format.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "items/chest/InventoryService.h"
 #include "items/model/ItemSO.h"
 
@@ -42,4 +43,8 @@ void CollectibleBuildingInfo::AddResource() {
     buildingState.resourcesLoaded = SaturatingAdd(buildingState.resourcesLoaded, 1);
     onResourcesProgressEvent.Raise(CurrentResourcesProgress());
     UpdateBuildingState();
+}
+
+int CollectibleBuildingInfo::ResourcesInPlay(int saved) const {
+    return Saved::Within(Format("blocks of {0}", name), saved, 0, std::max(0, resourcesCost));
 }

@@ -23,6 +23,8 @@ struct CollectibleBuildingInfo : BuildingLevel {
     bool IsResourceAtHand() const;
     // Moves that unit into the building.
     void AddResource();
+    // Saved units as the stage can hold them: none below nothing, none above what it asks.
+    int ResourcesInPlay(int saved) const;
 
     // The block that the player must have reached before this stage opens; none if it is always open.
     ItemSO* UnlockingItem() const { return neededResource ? neededResource : availAtResource; }

@@ -1,6 +1,7 @@
 #include "village/market/VillageTradeInfo.h"
 
 #include "core/random/RandomUtils.h"
+#include "engine/SavedNames.h"
 #include "items/model/ItemSO.h"
 #include "village/VillageState.h"
 
@@ -33,7 +34,8 @@ void VillageTradeInfo::SetRandomResource() {
         return;
     const QList<TradeResources>& items = resourcesList->items;
     VillageState* state = VillageState::Instance();
-    if (state->MarketTradeIngredient() < 0 || state->MarketTradeIngredient() >= items.size()) {
+    const int saved = state->MarketTradeIngredient();
+    if (saved == VillageState::kNotDrawn || Saved::Index("market ingredient", saved, items.size()) < 0) {
         QList<int> weights;
         for (const TradeResources& entry : items)
             weights.append(entry.probability);

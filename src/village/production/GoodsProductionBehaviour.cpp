@@ -42,7 +42,7 @@ void GoodsProductionBehaviour::Update() {
     if (hasProduct_)
         return;
     const double remaining = RemainingTime();
-    growth_ = 1 - static_cast<float>(remaining) / productionPeriod;
+    growth_ = std::clamp(1 - static_cast<float>(remaining) / productionPeriod, 0.0F, 1.0F);
     const QString timer = FormatMinutesSeconds(remaining);
     if (std::exchange(timer_, timer) != timer)
         Q_EMIT timerUpdate();

@@ -24,6 +24,8 @@ public:
     void OnSpeedUpAdsDidFinish();
 
     bool IsBuilt() const;
+    // Its key among the saved timers.
+    const QString& TimerName() const { return uniqueName; }
     // Takes up the saved timer, or starts a new one.
     void RestoreTimer();
     void ResetTimer();

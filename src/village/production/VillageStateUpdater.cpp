@@ -2,6 +2,7 @@
 
 #include "core/progress/UserProgress.h"
 #include "engine/Scene.h"
+#include "village/VillageGameState.h"
 #include "village/production/GoodsProductionBehaviour.h"
 
 namespace {
@@ -12,10 +13,13 @@ constexpr double kCheckPeriod = 10;
 
 void VillageStateUpdater::Start() {
     goodsStats = Scene::FindAll<GoodsProductionBehaviour>(village_);
+    QStringList producers;
     for (GoodsProductionBehaviour* producer : std::as_const(goodsStats)) {
+        producers.append(producer->TimerName());
         if (producer->IsBuilt())
             producer->RestoreTimer();
     }
+    VillageGameState::Instance()->villageTimers.TellUnknown(producers);
     Every(kCheckPeriod, [this] { Check(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/SavedDocument.h"
+#include "engine/SavedNames.h"
 
 #include <QRegularExpression>
 
@@ -34,6 +35,16 @@ void VillageTimers::LoadSavedData() {
     for (auto entry = texts.cbegin(); entry != texts.cend(); ++entry) {
         if (const std::optional<DateTime> time = AsLocal(entry.value()))
             times_[entry.key()] = *time;
+        else
+            Log::Warning("The saved time {0} of {1} cannot be read, and its crop starts again", entry.value(),
+                         entry.key());
+    }
+}
+
+void VillageTimers::TellUnknown(const QStringList& producers) {
+    for (const QString& name : times_.keys()) {
+        if (!producers.contains(name))
+            Saved::Unknown("production timer", name);
     }
 }
 

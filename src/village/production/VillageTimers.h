@@ -12,6 +12,8 @@ public:
     void LoadSavedData();
     std::optional<DateTime> TryGetVillageTimer(const QString& uniqueName);
     void SaveVillageTimer(const QString& uniqueName, DateTime time);
+    // Says in the log which saved timers belong to none of these producers; they stay, for a build that has them.
+    void TellUnknown(const QStringList& producers);
 
 private:
     QMap<QString, DateTime> times_;
