@@ -20,6 +20,7 @@ Popup {
     property alias spacing: body.spacing
     property alias stretch: body.stretch
     readonly property alias panel: sheet
+    readonly property alias titlePlate: plate
     readonly property alias closeButton: close
     readonly property real contentWidth: panelWidth - 2 * padding
     default property alias content: body.guests
@@ -72,6 +73,8 @@ Popup {
             }
 
             Panel {
+                id: plate
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -56
                 width: Math.max(420, heading.width + 2 * Style.margin + Style.gap)

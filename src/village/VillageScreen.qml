@@ -92,14 +92,15 @@ Item {
                     id: plot
 
                     visible: !premium || view.islandsOn
-                    near: screen.isDealt(plot)
+                    near: screen.isNear(plot)
+                    dealt: screen.isDealt(plot)
                 }
             }
 
             Repeater {
                 model: view.collectiblePlots
 
-                CollectiblePlot { id: landmark; near: screen.isDealt(landmark) }
+                CollectiblePlot { id: landmark; near: screen.isNear(landmark); dealt: screen.isDealt(landmark) }
             }
         }
     }

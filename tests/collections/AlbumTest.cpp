@@ -53,6 +53,16 @@ protected:
             names.append(cell->objectName());
         return names.filter(QRegularExpression("^Entry_"));
     }
+
+    QStringList FacesShownOn(const QString& page) {
+        QStringList names = CellsMadeOn(page);
+        QQuickItem* album = player.Object("CollectionsPopup");
+        names.removeIf([&](const QString& cell) {
+            const QQuickItem* face = Scene::Find(Scene::Find(album, cell), "Face");
+            return !face || !face->isVisible();
+        });
+        return names;
+    }
 };
 
 TEST_F(AlbumTest, TheButtonUnlocksWhenTheFifthBlockHasBeenPresented) {
@@ -288,6 +298,24 @@ TEST_F(AlbumTest, ALongTabMakesTheCellsInViewFirstAndTheOthersAFewAFrame) {
         EXPECT_TRUE(player.Sees(QString("Entry_%1/Gift").arg(gift + 4)));
         EXPECT_EQ(CellsMadeOn("ItemsPage").size(), 111);
         Press("CloseButton");
+    }
+}
+
+// A tab left for another and taken up again shows at once all that it showed before, in the frame of the touch.
+TEST_F(AlbumTest, ATabThatComesBackShowsItsCellsAtOnce) {
+    RestartAtRung(89);
+    Press("CollectionButton");
+    player.Wait(1);
+    for (const auto& [tab, page] : {std::pair{"BlocksTab", "BlocksPage"},
+                                    {"MonstersTab", "MonstersPage"},
+                                    {"ItemsTab", "ItemsPage"},
+                                    {"StickersTab", "StickersPage"}}) {
+        Press(tab);
+        const QStringList shown = FacesShownOn(page);
+        EXPECT_GT(shown.size(), 8) << page;
+        Press(tab == QString("BlocksTab") ? "MonstersTab" : "BlocksTab");
+        player.Tap(tab);
+        EXPECT_EQ(FacesShownOn(page), shown) << page;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "StoreTest.h"
+#include "engine/Scene.h"
 #include "field/blocks/BrickController.h"
 #include "field/ladder/MergeController.h"
 #include "store/blockshop/StorePanel.h"
@@ -24,6 +25,26 @@ TEST_F(BlockShopTest, SellsUpToTwoRungsBelowTheBestForMoreThanThePrice) {
     Press("BlockCell_3/BuyButton");
     EXPECT_EQ(Progress().Coins(), 1U);
     EXPECT_EQ(Grid().FreeCoords().size(), free - 1);
+}
+
+// The shop deals its rows over the first frames of its spring, and keeps them while it is away: opened again, it shows
+// them all in the frame of the touch.
+TEST_F(BlockShopTest, OpenedAgainItShowsItsRowsAtOnce) {
+    Play();
+    SetHighestRung(40);
+    const auto rowsShown = [this] {
+        QStringList names;
+        for (const QQuickItem* row : Scene::FindAll<QQuickItem>(player.Object("BlockShopPopup")))
+            if (row->objectName().startsWith("BlockCell_") && row->isVisible())
+                names.append(row->objectName());
+        return names;
+    };
+    Press("StoreButton");
+    const QStringList shown = rowsShown();
+    EXPECT_GT(shown.size(), 5);
+    Press("CloseButton");
+    player.Tap("StoreButton");
+    EXPECT_EQ(rowsShown(), shown);
 }
 
 TEST_F(BlockShopTest, GivesAGiftForAVideoUnlessTheFieldIsFull) {

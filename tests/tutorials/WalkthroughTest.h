@@ -99,6 +99,16 @@ protected:
                 lit.append(item->mapRectToScene(item->boundingRect()));
         for (const QRectF& window : lit)
             EXPECT_FALSE(said.intersects(window)) << text << " covers " << window.top() << " to " << window.bottom();
+        // On a popup, its title and the way out of it stay in sight as well.
+        if (QQuickItem* host = spotlight->parentItem(); host == Popups::LastShown()) {
+            const auto* plate = host->property("titlePlate").value<QQuickItem*>();
+            if (auto* sheet = host->property("panel").value<QQuickItem*>())
+                for (QQuickItem* part : Scene::Children(sheet))
+                    if ((part == plate || part->objectName().endsWith("CloseButton")) && part->isVisible() &&
+                        part->opacity() > 0)
+                        EXPECT_FALSE(said.intersects(part->mapRectToScene(part->boundingRect())))
+                            << text << " covers the popup's " << (part == plate ? "title" : "close button");
+        }
 
         if (const QQuickItem* hand = player.Find("Hand"))
             EXPECT_FALSE(hand->mapRectToScene(hand->boundingRect()).intersects(said))

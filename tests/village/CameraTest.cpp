@@ -2,6 +2,7 @@
 #include "core/progress/UserProgress.h"
 #include "drive/Sight.h"
 #include "engine/Popups.h"
+#include "engine/Scene.h"
 #include "tutorials/WalkthroughFlags.h"
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingInfo.h"
@@ -21,6 +22,20 @@ protected:
         for (int step = 1; step <= 10; ++step)
             player.MoveTo(start + QPointF(distance * step / 10, 0));
         player.Release();
+    }
+
+    // The buildings whose pictures show, by name.
+    QStringList BuildingsShown() {
+        QStringList names;
+        for (QQuickItem* picture : Scene::FindAll<QQuickItem>(player.Object("Village"))) {
+            if (picture->objectName() != "PlotPicture" || !picture->isVisible())
+                continue;
+            QQuickItem* named = picture->parentItem();
+            while (named->objectName().isEmpty())
+                named = named->parentItem();
+            names.append(named->objectName());
+        }
+        return names;
     }
 };
 
@@ -109,6 +124,16 @@ TEST_F(CameraTest, TheHiddenVillageLooksWhereItWillOpen) {
     player.Tap("VillageButtonImage");
     EXPECT_TRUE(player.Sees("Village"));
     EXPECT_EQ(Rail().Camera(), hidden);
+}
+
+// A visit deals the buildings' pictures over its first frames; the next shows those that it made at once.
+TEST_F(CameraTest, AVillageEnteredAgainShowsItsBuildingsAtOnce) {
+    Press("VillageButtonImage");
+    const QStringList shown = BuildingsShown();
+    EXPECT_GT(shown.size(), 4);
+    Press("VillageExitButton");
+    player.Tap("VillageButtonImage");
+    EXPECT_EQ(BuildingsShown(), shown);
 }
 
 TEST_F(CameraTest, TheSimpleRailComesToRestOnAPoint) {

@@ -9,20 +9,30 @@ SinkingButton {
 
     required property CollectionItem entry
     required property bool card
+    // It lies where the page is drawn.
     required property bool near
+    // And its page lets it make its face now, if it has none yet.
+    required property bool dealt
     property bool made: false
 
     objectName: "Entry_" + entry.name
     onClicked: entry.OnClick()
-    onNearChanged: made = made || near
+    onDealtChanged: made = made || dealt
     Component.onCompleted: {
         entry.view = cell;
-        made = near;
+        made = dealt;
     }
 
     Repeater {
         model: cell.made ? 1 : 0
 
-        AlbumCellFace { width: cell.width; height: cell.height; visible: cell.near; entry: cell.entry; card: cell.card }
+        AlbumCellFace {
+            objectName: "Face"
+            width: cell.width
+            height: cell.height
+            visible: cell.near
+            entry: cell.entry
+            card: cell.card
+        }
     }
 }

@@ -44,7 +44,10 @@ Item {
             }
             // The stretch of the list that is worth drawing. It moves in steps, so that a swipe disturbs few bindings.
             readonly property int nearTop: cellHeight * Math.floor(scroll.contentY / cellHeight - 1)
-            readonly property int nearBottom: nearTop + dealer.share * (scroll.height + 2 * cellHeight)
+            readonly property int nearBottom: nearTop + scroll.height + 2 * cellHeight
+            // Of that stretch, how far the cells may make their faces in this frame. The dealer holds back only the
+            // faces still to be made: those made at an earlier showing of the tab show again at once.
+            readonly property int dealtBottom: nearTop + dealer.share * (nearBottom - nearTop)
 
             width: page.width
             height: page.height
@@ -94,6 +97,7 @@ Item {
                             entry: row.entry
                             card: page.cards
                             near: scroll.bar.height > 0 && place >= body.nearTop && place < body.nearBottom
+                            dealt: near && place < body.dealtBottom
                             x: (Loc.rightToLeft ? body.columns - 1 - column : column) * body.cellWidth + 6
                             y: place
                             width: body.cellWidth - Style.gapSmall

@@ -17,9 +17,6 @@ ScrollList {
     // A page makes its rows when it first shows, and keeps them until the list closes: the list selects its first tab
     // on the way to the one tapped, and would otherwise make that tab's rows again at every switch.
     property bool made: false
-    // The most of the view that the page has dealt since the list opened. A page that shows again keeps what it had,
-    // and one left before its dealer was done goes on from there.
-    property real dealt: dealer.firstHelping
 
     anchors.fill: parent
     visible: false
@@ -29,26 +26,22 @@ ScrollList {
             made = true;
         else if (!atYBeginning)
             // It shows again from its top, whose rows went as it scrolled away.
-            dealt = dealer.firstHelping;
+            dealer.letGo();
     }
     cacheBuffer: 0
     // A row is dear to make, so the page deals slowly at first: the frame that shows it makes the first row or two.
-    displayMarginEnd: (dealt * dealt - 1) * height
+    // A page that shows again keeps what it had, and one left before its dealer was done goes on from there.
+    displayMarginEnd: (dealer.kept * dealer.kept - 1) * height
     delegate: TaskRow { width: page.rowWidth; teaser: page.teaser }
 
-    Dealer {
-        id: dealer
-
-        visible: page.dealt < 1
-        onShareChanged: page.dealt = Math.max(page.dealt, share)
-    }
+    Dealer { id: dealer; visible: kept < 1 }
     Connections {
         target: page.frame
 
         function onVisibleChanged() {
             if (!page.frame.visible) {
                 page.made = false;
-                page.dealt = dealer.firstHelping;
+                dealer.letGo();
             }
         }
     }

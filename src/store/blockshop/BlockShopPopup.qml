@@ -67,16 +67,18 @@ PopupFrame {
             }
         }
     }
-    // Its rows are dealt over the first frames, as the task list's are.
+    // Its rows are dealt over the first frames, as the task list's are, and kept while it is away: it opens again with
+    // them at once, unless it was left scrolled down, since it comes back at its top, whose rows went as it scrolled.
     ScrollList {
         id: rungs
 
         width: popup.contentWidth
         model: shop.previews
         cacheBuffer: 0
-        displayMarginEnd: (dealer.share - 1) * height
+        displayMarginEnd: (dealer.kept - 1) * height
         delegate: BlockShopRow { width: rungs.rowWidth }
+        onVisibleChanged: if (!visible && !atYBeginning) dealer.letGo()
 
-        Dealer { id: dealer }
+        Dealer { id: dealer; visible: kept < 1 }
     }
 }

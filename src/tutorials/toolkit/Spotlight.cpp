@@ -4,6 +4,7 @@
 #include "engine/EnumName.h"
 #include "engine/Popup.h"
 #include "engine/Popups.h"
+#include "engine/Scene.h"
 #include "ui/Lettering.h"
 
 #include <QRegion>
@@ -61,6 +62,8 @@ void Spotlight::Measure(const Cue& cue) {
     for (const Mark& subject : cue.subjects)
         if (const QRectF area = subject.RectIn(view_); !area.isEmpty())
             clear.append(area);
+    for (const QRectF& area : HeadingOf(cue))
+        clear.append(area);
     QVariantList shades;
     for (const QRect& piece : shade)
         shades.append(QRectF(piece));
@@ -85,6 +88,21 @@ QRectF Spotlight::SheetOf(const Cue& cue) const {
     if (!sheet || !sheet->isVisible())
         return {};
     return sheet->mapRectToItem(view_, sheet->boundingRect() | sheet->childrenRect());
+}
+
+QList<QRectF> Spotlight::HeadingOf(const Cue& cue) const {
+    const Popup* host = cue.target.Host();
+    auto* sheet = host ? host->property("panel").value<QQuickItem*>() : nullptr;
+    if (!sheet || !sheet->isVisible())
+        return {};
+    QList<QRectF> heading;
+    for (QQuickItem* part : Scene::Children(sheet)) {
+        const bool shown = part->isVisible() && part->opacity() > 0;
+        if (shown &&
+            (part == host->property("titlePlate").value<QQuickItem*>() || part->objectName().endsWith("CloseButton")))
+            heading.append(part->mapRectToItem(view_, part->boundingRect()));
+    }
+    return heading;
 }
 
 void Spotlight::FindWordsNear(const QRectF& target) {

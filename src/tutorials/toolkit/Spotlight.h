@@ -22,7 +22,8 @@ class Spotlight : public Behaviour, public Single<Spotlight> {
     Q_PROPERTY(QRectF target MEMBER target_ NOTIFY moved)
     Q_PROPERTY(QPointF from READ From NOTIFY moved)
     Q_PROPERTY(QPointF to READ To NOTIFY moved)
-    // What the bubble must keep clear of: the windows, the target, where a drag ends and the step's subjects.
+    // What the bubble must keep clear of: the windows, the target, where a drag ends, the step's subjects, and the
+    // title and close buttons of the popup that the target lies on.
     Q_PROPERTY(QVariantList clear MEMBER clear_ NOTIFY moved)
     // The sheet of the popup that the target lies on, title and all; empty on the main screen. The bubble leaves it
     // in sight where the screen has room beside it.
@@ -66,6 +67,8 @@ private:
     const Cue* Foremost() const;
     void Measure(const Cue& cue);
     QRectF SheetOf(const Cue& cue) const;
+    // The popup's title plate and close buttons, which tell the player where she is and how to leave.
+    QList<QRectF> HeadingOf(const Cue& cue) const;
     void FindWordsNear(const QRectF& target);
     QString GestureName() const;
 

@@ -51,9 +51,20 @@ Item {
 
         // Bands of the screen that the bubble must leave in sight: what the spotlight names, and the finger.
         readonly property var clear: [...view.spotlight.clear, finger.area].filter(area => area.height > 0)
+        readonly property var place: {
+            const spot = view.spotlight;
+            const full = view.bubbleTop(clear, spot.words, spot.sheet, spot.target, fullHeight);
+            if (full !== null)
+                return { top: full, compact: false };
+            const small = view.bubbleTop(clear, spot.words, spot.sheet, spot.target, compactHeight);
+            if (small !== null)
+                return { top: small, compact: true };
+            return { top: view.lastResort(spot.target, fullHeight), compact: false };
+        }
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: view.bubbleTop(clear, view.spotlight.words, view.spotlight.sheet, view.spotlight.target, height)
+        y: place.top
+        compact: place.compact
         text: view.spotlight.messageText
         next: view.spotlight.next
     }
@@ -69,8 +80,8 @@ Item {
     // Where a bubble this high goes: just above or below one of the areas that it keeps clear of, meeting none of them,
     // and as near the target as it can be, below it where there is room. It would rather leave the popup's sheet in
     // sight, where the screen has room beside it, and then the words beside the target. With nothing to keep clear of,
-    // it waits low on the screen.
-    function bubbleTop(clear: var, words: var, sheet: rect, target: rect, extent: real): real {
+    // it waits low on the screen. Null where it meets something wherever it goes.
+    function bubbleTop(clear: var, words: var, sheet: rect, target: rect, extent: real): var {
         if (clear.length === 0)
             return view.height - extent - 240;
         const lowest = view.height - extent - Style.gapSmall;
@@ -90,10 +101,16 @@ Item {
         const offSheet = places => places.filter(top => !meets(top, sheet));
         const choice = [offSheet(worded), offSheet(plain), worded, plain].find(places => places.length > 0);
         if (!choice)
-            return Math.max(Style.gapSmall, Math.min(target.y + target.height + Style.margin, lowest));
+            return null;
         const below = choice.filter(top => top >= target.y + target.height);
         const off = top => Math.abs(top + extent / 2 - (target.y + target.height / 2));
         return (below.length > 0 ? below : choice).reduce((best, top) => off(top) < off(best) ? top : best);
+    }
+
+    // Just below the target, or as low as the screen lets it be.
+    function lastResort(target: rect, extent: real): real {
+        const lowest = view.height - extent - Style.gapSmall;
+        return Math.max(Style.gapSmall, Math.min(target.y + target.height + Style.margin, lowest));
     }
 
     component Area: Rectangle {

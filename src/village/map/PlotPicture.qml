@@ -11,6 +11,7 @@ Item {
     property bool inhabited: false
     property real quirk: 0
 
+    objectName: "PlotPicture"
     anchors.fill: parent
     onSpriteChanged: if (visible) rise.restart()
 
