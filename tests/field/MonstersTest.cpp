@@ -95,8 +95,8 @@ TEST_F(MonstersTest, AnUnpaidRewardOfWhatTheGameLacksIsPaidWithoutIt) {
         {"null", 1, kLeast, "DoubleButton", 0, "-2147483648 is outside"},
         {drop(R"("item":"Items/copper_spade",)"), 1, 2, "TakeButton", 1,
          "item of a monster's reward Items/copper_spade is not in the game"},
-        {drop(R"("item":"",)"), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
-        {drop(""), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
+        {drop(R"("item":"",)"), 1, 2, "TakeButton", 1, R"(item of a monster's reward "" is not in the game)"},
+        {drop(""), 1, 2, "TakeButton", 1, R"(item of a monster's reward "" is not in the game)"},
         {drop(R"("item":"BlocksCollection",)"), 1, 2, "TakeButton", 1, "BlocksCollection is not in the game"},
     };
     for (const auto& row : cases) {
