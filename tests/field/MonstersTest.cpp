@@ -239,6 +239,8 @@ TEST_F(MonstersTest, ACriticalHitOnTheMostDamageStaysTheMost) {
         EXPECT_THAT(shown, testing::Contains(TextUtils::GetSignedValue("-", ToText(kMost)))) << weapon;
         player.Wait(2);
     }
+    // The label beside the rock has room for the short form only.
+    EXPECT_EQ(player.Text("DamageStat"), "2,1b");
 }
 
 TEST_F(MonstersTest, AProgressResetEndsTheFight) {
