@@ -110,6 +110,10 @@ TEST_F(MonstersTest, AnUnpaidRewardOfWhatTheGameLacksIsPaidWithoutIt) {
         Play();
         ASSERT_TRUE(player.Sees("MonsterRewardPopup")) << row.logged.toStdString();
         EXPECT_TRUE(Logged(row.logged)) << row.logged.toStdString();
+        EXPECT_THAT(player.Get("UnpaidMonsterRewards")->toStdString(),
+                    testing::Not(testing::AnyOf(testing::HasSubstr("000"), testing::HasSubstr("147483"),
+                                                testing::HasSubstr("spade"), testing::HasSubstr("Collection"),
+                                                testing::HasSubstr(R"("item":"")"))));
         Press(Format("MonsterRewardPopup/{0}", row.button));
         if (QString(row.button) == "DoubleButton")
             WatchVideo(player);

@@ -113,6 +113,8 @@ void MonsterRewardOffer::OfferUnpaid() {
     due_.clear();
     for (const SavedReward& saved : std::as_const(unpaid.rewards))
         due_.append(InPlay(saved));
+    // As this build plays them, so that the next launch finds nothing to leave out.
+    Remember();
     ShowNext();
 }
 
