@@ -95,8 +95,8 @@ TEST_F(MonstersTest, AnUnpaidRewardOfWhatTheGameLacksIsPaidWithoutIt) {
         {"null", 1, kLeast, "DoubleButton", 0, "-2147483648 is outside"},
         {drop(R"("item":"Items/copper_spade",)"), 1, 2, "TakeButton", 1,
          "item of a monster's reward Items/copper_spade is not in the game"},
-        {drop(R"("item":"",)"), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
-        {drop(""), 1, 2, "TakeButton", 1, "item of a monster's reward  is not in the game"},
+        {drop(R"("item":"",)"), 1, 2, "TakeButton", 1, R"(item of a monster's reward "" is not in the game)"},
+        {drop(""), 1, 2, "TakeButton", 1, R"(item of a monster's reward "" is not in the game)"},
         {drop(R"("item":"BlocksCollection",)"), 1, 2, "TakeButton", 1, "BlocksCollection is not in the game"},
     };
     for (const auto& row : cases) {
@@ -110,6 +110,10 @@ TEST_F(MonstersTest, AnUnpaidRewardOfWhatTheGameLacksIsPaidWithoutIt) {
         Play();
         ASSERT_TRUE(player.Sees("MonsterRewardPopup")) << row.logged.toStdString();
         EXPECT_TRUE(Logged(row.logged)) << row.logged.toStdString();
+        EXPECT_THAT(player.Get("UnpaidMonsterRewards")->toStdString(),
+                    testing::Not(testing::AnyOf(testing::HasSubstr("000"), testing::HasSubstr("147483"),
+                                                testing::HasSubstr("spade"), testing::HasSubstr("Collection"),
+                                                testing::HasSubstr(R"("item":"")"))));
         Press(Format("MonsterRewardPopup/{0}", row.button));
         if (QString(row.button) == "DoubleButton")
             WatchVideo(player);
@@ -239,6 +243,8 @@ TEST_F(MonstersTest, ACriticalHitOnTheMostDamageStaysTheMost) {
         EXPECT_THAT(shown, testing::Contains(TextUtils::GetSignedValue("-", ToText(kMost)))) << weapon;
         player.Wait(2);
     }
+    // The label beside the rock has room for the short form only.
+    EXPECT_EQ(player.Text("DamageStat"), "2,1b");
 }
 
 TEST_F(MonstersTest, AProgressResetEndsTheFight) {

@@ -19,8 +19,10 @@ void EnergyState::Members(Record& record) {
 
 // The count numbers the day's prices, the last of which holds for every refill beyond them.
 void EnergyState::OnLoaded() {
-    dailyRefillCounter =
-        Saved::Within("number of refills today", dailyRefillCounter, 0, std::numeric_limits<int>::max());
+    const int saved = std::exchange(dailyRefillCounter, Saved::Within("number of refills today", dailyRefillCounter, 0,
+                                                                      std::numeric_limits<int>::max()));
+    if (saved != dailyRefillCounter)
+        Save();
 }
 
 void EnergyState::SetEnergy(int value) {

@@ -80,7 +80,7 @@ void MergeController::UpdateState(const GameState& state, bool initial) {
     superSaleExpirationTimer_ = state.GetSuperSaleExpirationTime();
     lastExitTimer_ = state.GetLastExitTime();
     UpdateChestTimers(state);
-    UpdateMaxOpenLevel(Saved::Within("highest block level", state.MaxOpenLevel(), 0, MaxPossibleBlock()), initial);
+    UpdateMaxOpenLevel(state.MaxOpenLevel(), initial);
     QList<quint64> prices = state.GetPresetsPrices();
     // A longer ladder's prices; a shorter one's leave the rungs beyond it at their first price.
     for (qsizetype rung = GetPresets().size(); rung < prices.size(); ++rung)

@@ -42,7 +42,13 @@ PopupFrame {
             align: Label.Start
             text: Loc.Text(mine.tntCount > 0 ? "Mine.Hint" : "Mine.NoTnt")
         }
-        Counter { objectName: "TNTCounter"; width: 250; height: 100; icon: "icons/tnt"; text: CounterText.Short(mine.tntCount) }
+        Counter {
+            objectName: "TNTCounter"
+            width: 250
+            height: 100
+            icon: "icons/tnt"
+            text: CounterText.Short(mine.tntCount)
+        }
     }
 
     Panel {

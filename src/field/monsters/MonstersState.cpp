@@ -5,14 +5,14 @@
 
 namespace {
 
-// A save of a build that had monsters this one lacks.
-void KeepKnown(QStringList& ids) {
-    ids.removeIf([](const QString& id) {
+// A save of a build that had monsters this one lacks. Says whether it left any out.
+bool KeepKnown(QStringList& ids) {
+    return ids.removeIf([](const QString& id) {
         if (MonstersCollection::Find(id))
             return false;
         Saved::Unknown("monster", id);
         return true;
-    });
+    }) > 0;
 }
 
 } // namespace
@@ -23,8 +23,9 @@ void MonstersState::Members(Record& record) {
 }
 
 void MonstersState::OnLoaded() {
-    KeepKnown(needToSpawn);
-    KeepKnown(spawned);
+    const bool queueChanged = KeepKnown(needToSpawn);
+    if (KeepKnown(spawned) || queueChanged)
+        Save();
 }
 
 void MonstersState::AddToSpawn(const QString& id) {

@@ -46,9 +46,13 @@ void TakeBackLentTools() {
 } // namespace
 
 bool FieldSave::LoadGame() {
-    SaveMigrations::MakeMigrations(game_.State(), game_.unlockedButtons);
+    // The migrations read it too.
+    GameState& state = game_.State();
+    state.SetMaxOpenLevel(
+        Saved::Within("highest block level", state.MaxOpenLevel(), 0, MergeController::Instance()->MaxPossibleBlock()));
+    SaveMigrations::MakeMigrations(state, game_.unlockedButtons);
 
-    const QList<BrickState> cells = game_.State().GetField();
+    const QList<BrickState> cells = state.GetField();
     const bool hasField = cells.size() == FieldGrid::maxBricksCount;
     if (hasField)
         LoadField(cells);

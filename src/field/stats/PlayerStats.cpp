@@ -1,6 +1,7 @@
 #include "field/stats/PlayerStats.h"
 
 #include "core/progress/UserProgress.h"
+#include "core/text/CounterText.h"
 #include "core/text/TextUtils.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -134,7 +135,9 @@ void PlayerStats::SetAdditionalBlockEvery5(int value) {
 void PlayerStats::UpdateDamageStat() {
     const bool fixedByPotion = Potions().Damage() > 0;
     const bool raised = fixedByPotion || Boosts().IsDamageBoostActive() || Potions().SwordDamage() > 0;
-    damageText_ = StatText(ToText(fixedByPotion ? Potions().Damage() : Damage()), raised);
+    // Saved gear can raise it to the top of its number, which the label shows in the counters' short form.
+    const int damage = std::max(fixedByPotion ? Potions().Damage() : Damage(), 0);
+    damageText_ = StatText(CounterText::UpdateText(static_cast<quint64>(damage)), raised);
     Q_EMIT changed();
 }
 
