@@ -51,6 +51,7 @@ TEST_F(SavedItemsTest, AStackSavedAboveItsLimitStaysWholeWhileItIsDrawnOn) {
                                                     {"item":"plank","slot":1,"value":10}])"}}}});
     Play();
     EXPECT_EQ(InChest(0), "plank 2147483647");
+    EXPECT_EQ(Chest().GetSlots()[0]->property("stackText").toString(), "2,1b") << "a slot has room for four figures";
     EXPECT_TRUE(Chest().HasRoomFor(Kind("plank"), Chest().FreeSpaceAmount() * 64 + 54));
 
     Open("WorkbenchPopup");
