@@ -168,3 +168,17 @@ TEST_F(SavedItemsTest, JobsOutputsAndBonusesThatTheGameLacksAreLeftOutAndAHugeOu
     EXPECT_EQ(Saved("BonusState", "tempBonusList"),
               Json(R"([{"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"}])"));
 }
+
+// A chest saved with more than this one has room for: a stack without a slot tops up one of its kind, and only what
+// finds no room at all is left out, saying so.
+TEST_F(SavedItemsTest, InAFullChestAStackWithoutASlotJoinsItsKind) {
+    QStringList records{R"({"item":"plank","slot":0,"value":10})"};
+    for (int slot = 1; slot < Chest().Size(); ++slot)
+        records.append(Format(R"({"item":"Arrow","slot":{0},"value":{1}})", slot, Kind("Arrow")->stackLimit));
+    records << R"({"item":"plank","slot":3,"value":20})"
+            << R"({"item":"stick","slot":900,"value":1})";
+    Edit({{"UserProgress", {{"inventoryItems", "[" + records.join(',') + "]"}}}});
+    Play();
+    EXPECT_EQ(InChest(0), "plank 30");
+    EXPECT_TRUE(Logged("The saved stack of 1 stick finds no room in the chest, and is left out"));
+}
