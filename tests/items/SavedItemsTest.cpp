@@ -182,3 +182,21 @@ TEST_F(SavedItemsTest, InAFullChestAStackWithoutASlotJoinsItsKind) {
     EXPECT_EQ(InChest(0), "plank 30");
     EXPECT_TRUE(Logged("The saved stack of 1 stick finds no room in the chest, and is left out"));
 }
+
+// Only a damaged save holds both a running melt and what lies on the furnace: the job goes on, and what lay there
+// makes way for it into the chest.
+TEST_F(SavedItemsTest, AMeltThatGoesOnSendsWhateverLayOnTheFurnaceToTheChest) {
+    Edit(
+        {{"MergeField", {{"meltingRecipeName", R"("MR_Iron_Ingot")"}, {"meltingDateTime", R"("12/31/2099 00:00:00")"}}},
+         {"UserProgress",
+          {{"inventoryItems", "[]"},
+           {"stationItems", R"([{"item":"copper_ore","slot":11,"value":1},{"item":"peat","slot":12,"value":1}])"},
+           {"meltedItem", R"({"name":"Gold Ingot","count":3})"}}}});
+    Play();
+    EXPECT_TRUE(MeltingMenuGrid::Instance()->IsWorking());
+    EXPECT_EQ(Count("copper_ore"), 1);
+    EXPECT_EQ(Count("peat"), 1);
+    EXPECT_EQ(Count("Gold Ingot"), 3);
+    Open("OvenPopup");
+    EXPECT_EQ(In("ResourceSlot"), "iron_ore 1");
+}
