@@ -86,6 +86,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
                                  {"item":"stick","slot":2147483647,"value":3},
                                  {"item":"coal","slot":6,"value":5},
                                  {"item":"iron_ore","slot":6,"value":7},
+                                 {"item":"iron_helmet","slot":8,"value":1,"potionId":"AddGold","potionValue":5},
                                  {"item":"iron_sword","slot":7,"value":1,"enchantId":"gone","potionId":"lost",
                                   "potionValue":3}])"},
             {"stationItems", R"([{"item":"plank","slot":4,"value":5},
@@ -108,6 +109,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
           "The saved chest slot 6 cannot hold iron_ore",
           "The saved enchantment gone is not in the game, and is left out",
           "The saved potion upgrade lost is not in the game, and is left out",
+          "The saved potion upgrade AddGold is not in the game, and is left out",
           "The saved station slot 99 is outside a table of", "The saved station slot 10 cannot hold oak_log",
           "The saved iron_sword is worn as Weapon, its own type, and not as Head",
           "The saved stone_sword cannot be worn as Weapon, and goes to the chest",
@@ -116,6 +118,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
         EXPECT_TRUE(Logged(line)) << line;
     EXPECT_EQ(InChest(6), "coal 5");
     EXPECT_EQ(InChest(7), "iron_sword 1");
+    EXPECT_FALSE(Chest().GetSlots()[8]->currentItem.potionBonus) << "no potion leaves that on a piece";
     EXPECT_EQ(Count("stick"), 5);
     EXPECT_EQ(Count("iron_ore"), 7);
     // The rest of what lay on the workbench's cell, what lay beyond the stations, and what could not be worn.
