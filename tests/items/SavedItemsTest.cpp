@@ -51,6 +51,7 @@ TEST_F(SavedItemsTest, AStackSavedAboveItsLimitStaysWholeWhileItIsDrawnOn) {
                                                     {"item":"plank","slot":1,"value":10}])"}}}});
     Play();
     EXPECT_EQ(InChest(0), "plank 2147483647");
+    EXPECT_EQ(Chest().GetSlots()[0]->property("stackText").toString(), "2,1b") << "a slot has room for four figures";
     EXPECT_TRUE(Chest().HasRoomFor(Kind("plank"), Chest().FreeSpaceAmount() * 64 + 54));
 
     Open("WorkbenchPopup");
@@ -85,6 +86,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
                                  {"item":"stick","slot":2147483647,"value":3},
                                  {"item":"coal","slot":6,"value":5},
                                  {"item":"iron_ore","slot":6,"value":7},
+                                 {"item":"iron_helmet","slot":8,"value":1,"potionId":"AddGold","potionValue":5},
                                  {"item":"iron_sword","slot":7,"value":1,"enchantId":"gone","potionId":"lost",
                                   "potionValue":3}])"},
             {"stationItems", R"([{"item":"plank","slot":4,"value":5},
@@ -107,6 +109,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
           "The saved chest slot 6 cannot hold iron_ore",
           "The saved enchantment gone is not in the game, and is left out",
           "The saved potion upgrade lost is not in the game, and is left out",
+          "The saved potion upgrade AddGold is not in the game, and is left out",
           "The saved station slot 99 is outside a table of", "The saved station slot 10 cannot hold oak_log",
           "The saved iron_sword is worn as Weapon, its own type, and not as Head",
           "The saved stone_sword cannot be worn as Weapon, and goes to the chest",
@@ -115,6 +118,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
         EXPECT_TRUE(Logged(line)) << line;
     EXPECT_EQ(InChest(6), "coal 5");
     EXPECT_EQ(InChest(7), "iron_sword 1");
+    EXPECT_FALSE(Chest().GetSlots()[8]->currentItem.potionBonus) << "no potion leaves that on a piece";
     EXPECT_EQ(Count("stick"), 5);
     EXPECT_EQ(Count("iron_ore"), 7);
     // The rest of what lay on the workbench's cell, what lay beyond the stations, and what could not be worn.
@@ -166,4 +170,36 @@ TEST_F(SavedItemsTest, JobsOutputsAndBonusesThatTheGameLacksAreLeftOutAndAHugeOu
     EXPECT_EQ(Saved("MergeField", "brewingRecipeName"), Json(R"("")"));
     EXPECT_EQ(Saved("BonusState", "tempBonusList"),
               Json(R"([{"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"}])"));
+}
+
+// A chest saved with more than this one has room for: a stack without a slot tops up one of its kind, and only what
+// finds no room at all is left out, saying so.
+TEST_F(SavedItemsTest, InAFullChestAStackWithoutASlotJoinsItsKind) {
+    QStringList records{R"({"item":"plank","slot":0,"value":10})"};
+    for (int slot = 1; slot < Chest().Size(); ++slot)
+        records.append(Format(R"({"item":"Arrow","slot":{0},"value":{1}})", slot, Kind("Arrow")->stackLimit));
+    records << R"({"item":"plank","slot":3,"value":20})"
+            << R"({"item":"stick","slot":900,"value":1})";
+    Edit({{"UserProgress", {{"inventoryItems", "[" + records.join(',') + "]"}}}});
+    Play();
+    EXPECT_EQ(InChest(0), "plank 30");
+    EXPECT_TRUE(Logged("The saved stack of 1 stick finds no room in the chest, and is left out"));
+}
+
+// Only a damaged save holds both a running melt and what lies on the furnace: the job goes on, and what lay there
+// makes way for it into the chest.
+TEST_F(SavedItemsTest, AMeltThatGoesOnSendsWhateverLayOnTheFurnaceToTheChest) {
+    Edit(
+        {{"MergeField", {{"meltingRecipeName", R"("MR_Iron_Ingot")"}, {"meltingDateTime", R"("12/31/2099 00:00:00")"}}},
+         {"UserProgress",
+          {{"inventoryItems", "[]"},
+           {"stationItems", R"([{"item":"copper_ore","slot":11,"value":1},{"item":"peat","slot":12,"value":1}])"},
+           {"meltedItem", R"({"name":"Gold Ingot","count":3})"}}}});
+    Play();
+    EXPECT_TRUE(MeltingMenuGrid::Instance()->IsWorking());
+    EXPECT_EQ(Count("copper_ore"), 1);
+    EXPECT_EQ(Count("peat"), 1);
+    EXPECT_EQ(Count("Gold Ingot"), 3);
+    Open("OvenPopup");
+    EXPECT_EQ(In("ResourceSlot"), "iron_ore 1");
 }

@@ -1,5 +1,6 @@
 #include "items/model/Item.h"
 
+#include "core/text/CounterText.h"
 #include "items/model/Enchantment.h"
 #include "items/model/PotionBonus.h"
 
@@ -18,5 +19,9 @@ QString Item::PotionId() const {
 }
 
 QString StackText(int amount) {
+    // Only a save holds a stack of five figures, and a slot has room for four characters.
+    constexpr int kShortened = 10000;
+    if (amount >= kShortened)
+        return CounterText::UpdateText(amount);
     return amount > 1 ? QString::number(amount) : QString();
 }

@@ -39,5 +39,5 @@ private:
     quint64 piece_ = 0;
 };
 
-// The count written on a stack: nothing for a single item.
+// The count written on a stack: nothing for a single item, and a short form for one that only a save can hold.
 QString StackText(int amount);

@@ -23,7 +23,10 @@ Item ItemsUtils::Rebuild(const QString& name, const QString& enchantId, const QS
     const Enchantment* enchantment = enchantmentsPresets.value(enchantId);
     if (!enchantment && !enchantId.isEmpty())
         Saved::Unknown("enchantment", enchantId);
+    // Only two effects are kept by a piece; the others act once, or for a while.
     const PotionBonus* upgrade = potionBonusPresets.value(potionId);
+    if (upgrade && !upgrade->IsUpgrade())
+        upgrade = nullptr;
     if (!upgrade && !potionId.isEmpty())
         Saved::Unknown("potion upgrade", potionId);
     return Item(entry, enchantment, upgrade, potionValue);

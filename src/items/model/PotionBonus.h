@@ -20,6 +20,10 @@ struct PotionBonus : Asset {
 
     void Members(Record& record) override;
     bool IsTimed() const { return type >= PotionBonusType::TmpSwordDamage; }
+    // What a worn piece keeps for good.
+    bool IsUpgrade() const {
+        return type == PotionBonusType::AddEquipmentBlockLevel || type == PotionBonusType::AddSwordDamage;
+    }
 
     float value = 0;
     float duration = 0;
