@@ -1,5 +1,7 @@
 #include "StoreTest.h"
+#include "core/random/RandomUtils.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/Clock.h"
 #include "field/boosts/BoostController.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/furnace/MeltingMenuGrid.h"
@@ -89,6 +91,22 @@ TEST_F(OffersTest, AnOfferKeepsToItsIntervalAndItsDailyCapping) {
     EXPECT_TRUE(isOfferedAfter(300));
     EXPECT_FALSE(isOfferedAfter(300));
     EXPECT_TRUE(isOfferedAfter(24 * 3600));
+}
+
+// The offer was shown under a clock two days fast, which has since been put right.
+TEST_F(OffersTest, AClockSetBackMakesNoOfferWaitLongerThanItsInterval) {
+    Play();
+    const auto isOfferedAfter = [this](double seconds) {
+        Restart(seconds);
+        Popups::Show("BrewingStandPopup");
+        Happen(2, BrewingMenu::OnBrewingCompleted);
+        return player.Sees("OfferPopup");
+    };
+    EXPECT_TRUE(isOfferedAfter(0));
+    EXPECT_FALSE(isOfferedAfter(-2 * 24 * 3600));
+    EXPECT_TRUE(isOfferedAfter(300));
+    EXPECT_LE(RandomUtils::ParseDT(player.Get("OffersState")->section("\"globalSeenDT\":\"", 1).section('"', 0, 0)),
+              Clock::UtcNow());
 }
 
 TEST_F(OffersTest, AFaultyEntryIsLeftOutAndItsTypeNeverComes) {
