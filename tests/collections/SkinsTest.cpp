@@ -313,6 +313,19 @@ TEST_F(SkinsTest, TheVisitorOutlastsARestartAndGivesItsSkinForAVideo) {
     EXPECT_NE(player.Object("SkinVisitor")->position(), place);
 }
 
+// The visitor came under a clock a day fast, which has since been put right.
+TEST_F(SkinsTest, AClockSetBackKeepsAVisitorNoLongerThanAVisit) {
+    ASSERT_TRUE(FindVisitor());
+    Restart(-24 * 3600);
+    EnterVillage();
+    EXPECT_TRUE(player.Sees("SkinVisitor"));
+    EXPECT_LE(MergeController::Instance()->RewardedSkinTimer() - Clock::UtcNow(), 2 * 60);
+    EXPECT_EQ(player.Text("VisitorTimer").left(3), "01:");
+    Press("VillageExitButton");
+    Restart(2 * 60 + 5 * 60);
+    EXPECT_TRUE(FindVisitor());
+}
+
 TEST_F(SkinsTest, AnArrowPointsToAVisitorOutOfSightUntilItLeaves) {
     MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(10));
     Skins().SetLastVillagePoint(0);
