@@ -256,6 +256,16 @@ TEST_F(SkinsTest, AChestArmedWhileAnotherIsDueComesAfterItWithAWholeLife) {
     EXPECT_FALSE(Chest().currentChest);
 }
 
+// The chest came under a clock a day fast, which has since been put right.
+TEST_F(SkinsTest, AClockSetBackLeavesTheChestNoLongerThanItsLife) {
+    Place(0, false, BrickType::Skin);
+    Restart(-24 * 3600);
+    ASSERT_TRUE(Chest().currentChest);
+    EXPECT_LE(MergeController::Instance()->SkinChestTimer() - Clock::UtcNow(), 2 * 60);
+    player.Wait(2 * 60 + 1);
+    EXPECT_FALSE(Chest().currentChest);
+}
+
 TEST_F(SkinsTest, TheChestWaitsForItsPopupAndSellsTheNextSkin) {
     Place(0, false, BrickType::Skin);
     Restart(100);
