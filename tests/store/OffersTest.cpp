@@ -151,6 +151,14 @@ TEST_F(OffersTest, AReelCutShortByAKillSpinsAgainAndAQuitPaysItOnce) {
     EXPECT_EQ(FreeSlots(), free - 1);
     EXPECT_THAT(Grid().Blocks(), SizeIs(1));
     EXPECT_THAT(EventsWith(player, "\"Alchemy_Chest\""), SizeIs(1));
+
+    // One that this build does not sell is forgotten.
+    player.Quit();
+    player.Set("UnpaidChest", "treasure_chest_of_old");
+    Play();
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_FALSE(player.Get("UnpaidChest"));
+    EXPECT_TRUE(Logged("The saved unpaid chest treasure_chest_of_old is not in the game, and is left out"));
 }
 
 TEST_F(OffersTest, TheArcheryChestIsHalfPriceAndItsCrossbowEndsTheOffer) {
