@@ -256,6 +256,16 @@ TEST_F(SkinsTest, AChestArmedWhileAnotherIsDueComesAfterItWithAWholeLife) {
     EXPECT_FALSE(Chest().currentChest);
 }
 
+// The chest came under a clock a day fast, which has since been put right.
+TEST_F(SkinsTest, AClockSetBackLeavesTheChestNoLongerThanItsLife) {
+    Place(0, false, BrickType::Skin);
+    Restart(-24 * 3600);
+    ASSERT_TRUE(Chest().currentChest);
+    EXPECT_LE(MergeController::Instance()->SkinChestTimer() - Clock::UtcNow(), 2 * 60);
+    player.Wait(2 * 60 + 1);
+    EXPECT_FALSE(Chest().currentChest);
+}
+
 TEST_F(SkinsTest, TheChestWaitsForItsPopupAndSellsTheNextSkin) {
     Place(0, false, BrickType::Skin);
     Restart(100);
@@ -311,6 +321,19 @@ TEST_F(SkinsTest, TheVisitorOutlastsARestartAndGivesItsSkinForAVideo) {
     Restart(60);
     ASSERT_TRUE(FindVisitor());
     EXPECT_NE(player.Object("SkinVisitor")->position(), place);
+}
+
+// The visitor came under a clock a day fast, which has since been put right.
+TEST_F(SkinsTest, AClockSetBackKeepsAVisitorNoLongerThanAVisit) {
+    ASSERT_TRUE(FindVisitor());
+    Restart(-24 * 3600);
+    EnterVillage();
+    EXPECT_TRUE(player.Sees("SkinVisitor"));
+    EXPECT_LE(MergeController::Instance()->RewardedSkinTimer() - Clock::UtcNow(), 2 * 60);
+    EXPECT_EQ(player.Text("VisitorTimer").left(3), "01:");
+    Press("VillageExitButton");
+    Restart(2 * 60 + 5 * 60);
+    EXPECT_TRUE(FindVisitor());
 }
 
 TEST_F(SkinsTest, AnArrowPointsToAVisitorOutOfSightUntilItLeaves) {

@@ -1,5 +1,7 @@
 #include "StoreTest.h"
+#include "core/random/RandomUtils.h"
 #include "core/remote/SkyconfInitializer.h"
+#include "engine/Clock.h"
 #include "field/boosts/BoostController.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/furnace/MeltingMenuGrid.h"
@@ -91,6 +93,22 @@ TEST_F(OffersTest, AnOfferKeepsToItsIntervalAndItsDailyCapping) {
     EXPECT_TRUE(isOfferedAfter(24 * 3600));
 }
 
+// The offer was shown under a clock two days fast, which has since been put right.
+TEST_F(OffersTest, AClockSetBackMakesNoOfferWaitLongerThanItsInterval) {
+    Play();
+    const auto isOfferedAfter = [this](double seconds) {
+        Restart(seconds);
+        Popups::Show("BrewingStandPopup");
+        Happen(2, BrewingMenu::OnBrewingCompleted);
+        return player.Sees("OfferPopup");
+    };
+    EXPECT_TRUE(isOfferedAfter(0));
+    EXPECT_FALSE(isOfferedAfter(-2 * 24 * 3600));
+    EXPECT_TRUE(isOfferedAfter(300));
+    EXPECT_LE(RandomUtils::ParseDT(player.Get("OffersState")->section("\"globalSeenDT\":\"", 1).section('"', 0, 0)),
+              Clock::UtcNow());
+}
+
 TEST_F(OffersTest, AFaultyEntryIsLeftOutAndItsTypeNeverComes) {
     PlayWith(R"({"booster_popup": 0, "offers_params": {"Offers": [{"screen": "main", "types": [
         {"type": "Booster", "offers": [{"id": "gold_booster", "capping": 5, "on": "true"}]}]}]}})");
@@ -133,6 +151,14 @@ TEST_F(OffersTest, AReelCutShortByAKillSpinsAgainAndAQuitPaysItOnce) {
     EXPECT_EQ(FreeSlots(), free - 1);
     EXPECT_THAT(Grid().Blocks(), SizeIs(1));
     EXPECT_THAT(EventsWith(player, "\"Alchemy_Chest\""), SizeIs(1));
+
+    // One that this build does not sell is forgotten.
+    player.Quit();
+    player.Set("UnpaidChest", "treasure_chest_of_old");
+    Play();
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_FALSE(player.Get("UnpaidChest"));
+    EXPECT_TRUE(Logged("The saved unpaid chest treasure_chest_of_old is not in the game, and is left out"));
 }
 
 TEST_F(OffersTest, TheArcheryChestIsHalfPriceAndItsCrossbowEndsTheOffer) {

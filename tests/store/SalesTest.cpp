@@ -81,6 +81,17 @@ TEST_F(SalesTest, SalesThatTheGameLacksAreForgottenAndTheRotationStartsOver) {
     EXPECT_TRUE(player.Sees("SaleCell/BuyButton"));
 }
 
+// The sale began under a clock two days fast, which has since been put right.
+TEST_F(SalesTest, AClockSetBackDoesNotLengthenASale) {
+    Play();
+    Restart(-2 * 24 * kHour);
+    EXPECT_EQ(Running(), "sword_pickaxe_sale");
+    EXPECT_NEAR(SecondsLeft(), 3 * kHour, 10);
+    EXPECT_EQ(player.Text("SaleBadge/Timer").left(3), "02:");
+    Pass(3 * kHour);
+    EXPECT_EQ(Running(), "emeralds_pouch_sale");
+}
+
 TEST_F(SalesTest, TheLastSaleWrapsToTheFirstUnlessItIsBought) {
     Play();
     Sales().RunSale("royal_treasury_sale", -1);

@@ -33,6 +33,11 @@ void VillageRewardSkinController::OnEnable() {
     visitor_->Deactivate();
     if (!UserProgress::Current()->VillageTutorialPassed())
         return;
+    // A clock that was set back since the visitor came must not keep it, or the next, away longer than a visit lasts.
+    if (const DateTime latest = Clock::UtcNow().AddSeconds(kEventDuration); EventEnd() > latest) {
+        MergeController::Instance()->UpdateRewardedSkinTimer(latest);
+        GameController::Instance()->SaveGame();
+    }
     if (IsEventRunning()) {
         ShowVisitor();
         Log::Info("Restoring previous event!");

@@ -36,9 +36,11 @@ public:
     }
 
 protected:
-    // Goes on to the saved end, or with none saved starts afresh. Returns the end.
+    // Goes on to the saved end, or with none saved starts afresh. Returns the end. A clock that was set back since the
+    // end was saved does not make the chest outlive a whole life from now.
     DateTime CountDown(DateTime saved, double seconds) {
-        end_ = saved.IsSet() ? saved : Clock::UtcNow().AddSeconds(seconds);
+        const DateTime whole = Clock::UtcNow().AddSeconds(seconds);
+        end_ = saved.IsSet() ? std::min(saved, whole) : whole;
         return end_;
     }
     bool HasRunOut() const { return end_ <= Clock::UtcNow(); }

@@ -66,16 +66,13 @@ void OffersState::SetCrossbowReceived(bool received) {
     Save();
 }
 
-DateTime OffersState::ArcheryOfferSeenDT() const {
-    return RandomUtils::ParseDT(archeryOfferSeenDT);
-}
-
-DateTime OffersState::GlobalSeenDT() const {
-    return RandomUtils::ParseDT(globalSeenDT);
-}
-
-DateTime OffersState::RwChestLastSeenDT() const {
-    return RandomUtils::ParseDT(rwChestLastSeenDT);
+DateTime OffersState::Past(QString& moment) {
+    const DateTime now = Clock::UtcNow();
+    const DateTime saved = RandomUtils::ParseDT(moment);
+    if (saved <= now)
+        return saved;
+    Store(moment, now.ToString());
+    return now;
 }
 
 int OffersState::RwChestDailySeenCount() {
@@ -95,7 +92,7 @@ OffersState::GlobalOffer& OffersState::GetGlobalOffer(const QString& id) {
 }
 
 DateTime OffersState::GetSeenTime(const QString& id) {
-    return RandomUtils::ParseDT(GetGlobalOffer(id).seenTime);
+    return Past(GetGlobalOffer(id).seenTime);
 }
 
 void OffersState::SetSeenTime(const QString& id, DateTime time) {

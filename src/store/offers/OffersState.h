@@ -44,11 +44,13 @@ public:
     int BrewingOpen() const { return brewingOpen; }
     void SetBrewingOpen(int count) { Store(brewingOpen, count); }
 
-    DateTime ArcheryOfferSeenDT() const;
+    // The moments read back are never later than now: one saved under a clock that was later set back is taken as
+    // now, and stored so, so that no wait outlasts its own length.
+    DateTime ArcheryOfferSeenDT() { return Past(archeryOfferSeenDT); }
     void SetArcheryOfferSeenDT(DateTime time) { Store(archeryOfferSeenDT, time.ToString()); }
-    DateTime GlobalSeenDT() const;
+    DateTime GlobalSeenDT() { return Past(globalSeenDT); }
     void SetGlobalSeenDT(DateTime time) { Store(globalSeenDT, time.ToString()); }
-    DateTime RwChestLastSeenDT() const;
+    DateTime RwChestLastSeenDT() { return Past(rwChestLastSeenDT); }
     void SetRwChestLastSeenDT(DateTime time) { Store(rwChestLastSeenDT, time.ToString()); }
 
     // Rewarded chests shown today. Setting it counts one more showing, whatever the value.
@@ -69,6 +71,7 @@ public:
     static inline Event<> OnCrossbowReceived;
 
 private:
+    DateTime Past(QString& moment);
     template <class T> void Store(T& field, const T& value) {
         field = value;
         Save();

@@ -76,9 +76,9 @@ void SaleController::ForgetUnknownSales() {
 void SaleController::ResumeSale() {
     UserProgress* progress = UserProgress::Current();
     const SalePreset* recorded = rotation_.Find(progress->ActiveSale());
-    const DateTime end = MergeController::Instance()->SaleExpirationTimer();
     if (!recorded)
         return Begin(rotation_.First());
+    const DateTime end = std::min(MergeController::Instance()->SaleExpirationTimer(), LatestEnd(*recorded));
     if (end > Clock::UtcNow())
         return SetCurrentSale(recorded, end);
 
@@ -98,6 +98,18 @@ void SaleController::ResumeSuperSale() {
         return;
     const DateTime end = MergeController::Instance()->SuperSaleExpirationTimer();
     end > Clock::UtcNow() ? SetCurrentSuperSale(recorded, end) : OnSuperSaleExpired.Raise(recorded);
+}
+
+// A clock that was set back since the end was saved must not make a sale last longer than it can from now: its own
+// length, the chest's time in the store for the dragonslayer's, and the rest of a super sale that holds it.
+DateTime SaleController::LatestEnd(const SalePreset& sale) {
+    const bool chest = sale.Id == DragonslayerSaleController::SaleId;
+    const double length =
+        chest ? std::max(sale.Duration, DragonslayerSaleController::OutFieldDuration()) : sale.Duration;
+    const DateTime now = Clock::UtcNow();
+    const DateTime superSaleEnd = MergeController::Instance()->SuperSaleExpirationTimer();
+    const bool held = rotation_.FindSuper(UserProgress::Current()->ActiveSuperSale()) && superSaleEnd > now;
+    return now.AddSeconds(length + (held ? superSaleEnd - now : 0));
 }
 
 // After an interruption, the rotation goes on from the sale that was interrupted.

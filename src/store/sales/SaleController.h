@@ -63,6 +63,7 @@ private:
     // Leaves out the saved sales that this build does not sell.
     void ForgetUnknownSales();
     void ResumeSale();
+    DateTime LatestEnd(const SalePreset& sale);
     void ResumeSuperSale();
     const SalePreset* TakeSuccessorOf(const SalePreset& ended);
     void Begin(const SalePreset* sale, int duration = -1);
