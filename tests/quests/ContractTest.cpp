@@ -237,6 +237,29 @@ TEST_F(ContractTest, ASavedCountBelowNothingAsksAndGivesNothing) {
     EXPECT_EQ(Village().Emeralds(), 300);
 }
 
+// A clock set back, or a damaged save, may leave a time ahead of the clock; it holds a slot for one period at most.
+TEST_F(ContractTest, ATimeSavedAheadOfTheClockHoldsASlotForOnePeriodAtMost) {
+    const struct {
+        const char* saved;
+        double period;
+    } cases[] = {
+        {R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":2,"duration":600,)"
+         R"("startTimer":"12/31/9999 23:59:59","goals":[{"type":0,"name":"coal","requiredCount":3}]}})",
+         600},
+        {R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":4,"goals":[{"type":0,"name":"coal",)"
+         R"("requiredCount":3}]},"simpleContractLastTimer":"12/31/9999 23:59:59"})",
+         1200},
+    };
+    for (const auto& [saved, period] : cases) {
+        player.Quit();
+        player.Set("ContractsProgress", saved);
+        Play();
+        EXPECT_EQ(Simple().Current()->Id, 3) << saved;
+        Pass(period + 1);
+        EXPECT_EQ(Simple().Current()->Id, 4) << saved;
+    }
+}
+
 // A save written by another build of the data may name what this one lacks. A contract plays on without it; one that
 // is left with nothing to ask for, or that the game cannot run, gives way to the next preset, as if it had run out.
 TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
