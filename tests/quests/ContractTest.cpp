@@ -265,7 +265,7 @@ TEST_F(ContractTest, ATimeSavedAheadOfTheClockHoldsASlotForOnePeriodAtMost) {
 TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
     const auto saved = [](const QString& contract) {
         return Format(R"({"simpleContract":{"id":3,"title":"Contract.Simple3","type":0,"state":2,"duration":600,)"
-                      R"("startTimer":"01/01/2026 12:00:00",{0}}})",
+                      R"("startTimer":"01/01/2026 12:00:00",{0}},"simpleContractsFinished":[999]})",
                       contract);
     };
     const struct {
@@ -310,11 +310,15 @@ TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
             names.append(goal.Name());
         EXPECT_EQ(names, goals) << contract.toStdString();
         if (id == 3) {
-            EXPECT_EQ(current.Reward.size(), 1);
-            EXPECT_EQ(current.Reward.value(0).Name(), "plank");
+            QStringList paid;
+            for (const ContractReward& reward : current.Reward)
+                paid.append(reward.Name());
+            EXPECT_EQ(paid, rewards);
             EXPECT_EQ(current.TitleLocalizationKey, "Contract.CycleEasyTitle1");
         }
         EXPECT_TRUE(Logged(logged)) << logged.toStdString();
+        EXPECT_TRUE(Logged("The saved contract preset 999 is not in the game, and is left out"));
+        EXPECT_TRUE(player.Get("ContractsProgress")->contains(R"("simpleContractsFinished":[999])"));
         Press("ContractsButton");
         EXPECT_TRUE(player.Sees("SimpleContract/OpenPanel"));
     }

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "field/ChestRoom.h"
 #include "quests/contracts/ContractAnalytics.h"
 #include "quests/contracts/ContractPayment.h"
@@ -58,6 +59,14 @@ void ContractSlot::Restore() {
     };
     if (DateTime last = progress->GetContractLastTimer(terms_.kind); notAhead("end of a contract", last))
         progress->SetContractLastTimer(terms_.kind, last);
+    // The presets that another build of the data had stay counted, for a build that has them again.
+    QList<int> counted = progress->FinishedContracts(terms_.kind);
+    if (terms_.IsComplex())
+        counted += progress->ExpiredMonetizationContracts();
+    for (const int id : std::as_const(counted)) {
+        if (!generator_.HasPreset(id))
+            Saved::Unknown("contract preset", id);
+    }
     if (saved) {
         notAhead("start of a contract", saved->StartDateTime);
         notAhead("moment a contract was met", saved->RewardDateTime);
