@@ -72,7 +72,7 @@ void ContractSlot::Restore() {
         notAhead("moment a contract was met", saved->RewardDateTime);
     }
     // One whose every goal the game lacks could never be met, so the next contract takes its place.
-    if (saved && saved->ContractGoals.isEmpty() && ContractsProgress::Current()->HasSavedGoals(terms_.kind)) {
+    if (saved && saved->ContractGoals.isEmpty() && progress->HasSavedGoals(terms_.kind)) {
         Log::Warning("The saved contract {0} has none of its goals left, and the next one takes its place", saved->Id);
         contract_ = std::move(saved);
         return Next();
