@@ -75,7 +75,7 @@ void VillageProgress::InitState() {
         level->buildingState = {saved.isBuilt, level->BricksInPlay(saved.bricks)};
         level->UpdateBuildingState();
         // Bricks spent in an interrupted walkthrough could leave too few to start it again.
-        if (saved.bricks > 0 && !progress->VillageTutorialPassed())
+        if (level->CurrentBricksAmount() > 0 && !progress->VillageTutorialPassed())
             progress->SetVillageTutorialPassed(true);
     }
     for (CollectibleBuildingInfo* stage : std::as_const(collectibleBuildings)) {

@@ -291,6 +291,7 @@ TEST_F(FieldSaveTest, AnUnstampedSaveGetsItsQuestsRebuilt) {
     EXPECT_TRUE(book->questsById["OvenButton"]->IsFinished());
     EXPECT_TRUE(UserProgress::Current()->IsItemSeen("OvenButton"));
     EXPECT_NE(player.Get("Version"), "{}");
+    EXPECT_TRUE(Logged("The saved quest forgotten is not in the game, and is left out"));
 }
 
 } // namespace

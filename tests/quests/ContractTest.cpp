@@ -237,12 +237,35 @@ TEST_F(ContractTest, ASavedCountBelowNothingAsksAndGivesNothing) {
     EXPECT_EQ(Village().Emeralds(), 300);
 }
 
+// A clock set back, or a damaged save, may leave a time ahead of the clock; it holds a slot for one period at most.
+TEST_F(ContractTest, ATimeSavedAheadOfTheClockHoldsASlotForOnePeriodAtMost) {
+    const struct {
+        const char* saved;
+        double period;
+    } cases[] = {
+        {R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":2,"duration":600,)"
+         R"("startTimer":"12/31/9999 23:59:59","goals":[{"type":0,"name":"coal","requiredCount":3}]}})",
+         600},
+        {R"({"simpleContract":{"id":3,"title":"Contract.Simple3","state":4,"goals":[{"type":0,"name":"coal",)"
+         R"("requiredCount":3}]},"simpleContractLastTimer":"12/31/9999 23:59:59"})",
+         1200},
+    };
+    for (const auto& [saved, period] : cases) {
+        player.Quit();
+        player.Set("ContractsProgress", saved);
+        Play();
+        EXPECT_EQ(Simple().Current()->Id, 3) << saved;
+        Pass(period + 1);
+        EXPECT_EQ(Simple().Current()->Id, 4) << saved;
+    }
+}
+
 // A save written by another build of the data may name what this one lacks. A contract plays on without it; one that
 // is left with nothing to ask for, or that the game cannot run, gives way to the next preset, as if it had run out.
 TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
     const auto saved = [](const QString& contract) {
         return Format(R"({"simpleContract":{"id":3,"title":"Contract.Simple3","type":0,"state":2,"duration":600,)"
-                      R"("startTimer":"01/01/2026 12:00:00",{0}}})",
+                      R"("startTimer":"01/01/2026 12:00:00",{0}},"simpleContractsFinished":[999]})",
                       contract);
     };
     const struct {
@@ -287,11 +310,15 @@ TEST_F(ContractTest, ASavedContractLeavesOutWhatTheGameLacks) {
             names.append(goal.Name());
         EXPECT_EQ(names, goals) << contract.toStdString();
         if (id == 3) {
-            EXPECT_EQ(current.Reward.size(), 1);
-            EXPECT_EQ(current.Reward.value(0).Name(), "plank");
+            QStringList paid;
+            for (const ContractReward& reward : current.Reward)
+                paid.append(reward.Name());
+            EXPECT_EQ(paid, rewards);
             EXPECT_EQ(current.TitleLocalizationKey, "Contract.CycleEasyTitle1");
         }
         EXPECT_TRUE(Logged(logged)) << logged.toStdString();
+        EXPECT_TRUE(Logged("The saved contract preset 999 is not in the game, and is left out"));
+        EXPECT_TRUE(player.Get("ContractsProgress")->contains(R"("simpleContractsFinished":[999])"));
         Press("ContractsButton");
         EXPECT_TRUE(player.Sees("SimpleContract/OpenPanel"));
     }

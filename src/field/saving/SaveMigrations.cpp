@@ -4,6 +4,7 @@
 #include "core/progress/GameState.h"
 #include "core/progress/UserProgress.h"
 #include "core/progress/VersionState.h"
+#include "engine/SavedNames.h"
 #include "items/model/ItemsUtils.h"
 #include "quests/tasks/QuestController.h"
 #include "village/VillageProgress.h"
@@ -139,6 +140,11 @@ void SaveMigrations::RebuildQuests(int maxOpenLevel) {
         return;
 
     Quests& quests = Assets::Load<QuestCollection>("QuestCollection")->objects;
+    // The rebuilt document keeps only the quests that the game has.
+    for (const StoredQuest& record : std::as_const(stored.list)) {
+        if (std::ranges::find(quests, record.Id, &Quest::Id) == quests.end())
+            Saved::Unknown("quest", record.Id);
+    }
     const QStringList achieved = NamesAchieved();
     for (Quest& quest : quests) {
         Restore(quest, stored.list);

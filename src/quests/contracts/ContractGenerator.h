@@ -13,6 +13,7 @@ public:
     ContractPreset GenerateNext(const std::optional<ContractPreset>& current, bool reusable) const;
     // The preset that would follow `current`, as a copy that starts from nothing.
     std::optional<ContractPreset> NextPreset(const std::optional<ContractPreset>& current) const;
+    bool HasPreset(int id) const { return std::ranges::find(presets_, id, &ContractPreset::Id) != presets_.end(); }
 
 private:
     bool MayOffer(const ContractPreset& preset) const;

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Saturating.h"
+#include "engine/SavedNames.h"
 #include "field/ChestRoom.h"
 #include "quests/contracts/ContractAnalytics.h"
 #include "quests/contracts/ContractPayment.h"
@@ -44,9 +45,34 @@ double ContractSlot::SecondsLeft() const {
 }
 
 void ContractSlot::Restore() {
-    std::optional<ContractPreset> saved = ContractsProgress::Current()->RestoreContract(terms_.kind);
+    ContractsProgress* progress = ContractsProgress::Current();
+    std::optional<ContractPreset> saved = progress->RestoreContract(terms_.kind);
+    // A time ahead of the clock, from a clock set back or a damaged save, would hold the slot for as long; so a
+    // contract's time and a waiting delay start again now, and cost one period at most.
+    const DateTime now = Clock::UtcNow();
+    const auto notAhead = [&](const char* what, DateTime& time) {
+        if (time <= now)
+            return false;
+        Log::Warning("The saved {0} {1} is ahead of the clock, and now stands for it", what, time.ToString());
+        time = now;
+        return true;
+    };
+    if (DateTime last = progress->GetContractLastTimer(terms_.kind); notAhead("end of a contract", last))
+        progress->SetContractLastTimer(terms_.kind, last);
+    // The presets that another build of the data had stay counted, for a build that has them again.
+    QList<int> counted = progress->FinishedContracts(terms_.kind);
+    if (terms_.IsComplex())
+        counted += progress->ExpiredMonetizationContracts();
+    for (const int id : std::as_const(counted)) {
+        if (!generator_.HasPreset(id))
+            Saved::Unknown("contract preset", id);
+    }
+    if (saved) {
+        notAhead("start of a contract", saved->StartDateTime);
+        notAhead("moment a contract was met", saved->RewardDateTime);
+    }
     // One whose every goal the game lacks could never be met, so the next contract takes its place.
-    if (saved && saved->ContractGoals.isEmpty() && ContractsProgress::Current()->HasSavedGoals(terms_.kind)) {
+    if (saved && saved->ContractGoals.isEmpty() && progress->HasSavedGoals(terms_.kind)) {
         Log::Warning("The saved contract {0} has none of its goals left, and the next one takes its place", saved->Id);
         contract_ = std::move(saved);
         return Next();

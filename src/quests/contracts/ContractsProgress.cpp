@@ -138,6 +138,13 @@ int ContractsProgress::GetExpiredMonetizationContractCounter(int id) const {
     return found == monetizationContractsExpired.end() ? 0 : found->expiredCount;
 }
 
+QList<int> ContractsProgress::ExpiredMonetizationContracts() const {
+    QList<int> ids;
+    for (const ExpiredContract& entry : monetizationContractsExpired)
+        ids.append(entry.id);
+    return ids;
+}
+
 void ContractsProgress::Members(Record& record) {
     record("simpleContract", simple_.contract);
     record("complexContract", complex_.contract);

@@ -29,9 +29,11 @@ public:
     // Counts a preset once; generated contracts do not count.
     void AddFinishedContract(ContractSlotKind slot, int id);
     bool IsFinishedContract(ContractSlotKind slot, int id) const { return Of(slot).finished.contains(id); }
+    const QList<int>& FinishedContracts(ContractSlotKind slot) const { return Of(slot).finished; }
 
     void AddExpiredMonetizationContract(int id);
     int GetExpiredMonetizationContractCounter(int id) const;
+    QList<int> ExpiredMonetizationContracts() const;
 
 private:
     struct Goal {
