@@ -47,7 +47,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!IsObjectActive())
         return {};
     std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    return Scheduler::Instance()->Start(std::move(routine), routines_);
+    return Scheduler::Instance()->Start(std::move(routine), routines_, metaObject()->className());
 }
 
 void Behaviour::StopAllRoutines() {

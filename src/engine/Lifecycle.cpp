@@ -1,6 +1,7 @@
 #include "engine/Lifecycle.h"
 
 #include "engine/Clock.h"
+#include "engine/Ledger.h"
 #include "engine/Popup.h"
 #include "engine/Scheduler.h"
 
@@ -30,6 +31,7 @@ void Lifecycle::WakeNew() {
             continue;
         }
         awake_.push_back(behaviour);
+        const Ledger::Entry entry("awake", behaviour->metaObject()->className());
         behaviour->Awake();
     }
     std::erase(awake_, nullptr);
@@ -38,6 +40,7 @@ void Lifecycle::WakeNew() {
         if (!behaviour || behaviour->retired_ || !behaviour->Object())
             continue;
         behaviour->awake_ = true;
+        const Ledger::Entry entry("enable", behaviour->metaObject()->className());
         connect(behaviour->Object(), &QQuickItem::visibleChanged, behaviour, &Behaviour::SyncActivation);
         if (behaviour->startsWithScene_)
             starting_.push_back(behaviour);
@@ -55,6 +58,7 @@ void Lifecycle::StartNew() {
                 continue;
             behaviour->started_ = true;
             updating_.push_back(behaviour);
+            const Ledger::Entry entry("start", behaviour->metaObject()->className());
             behaviour->Start();
         }
         WakeNew();
@@ -65,8 +69,10 @@ void Lifecycle::RunFixedSteps() {
     while (fixedTime_ + Clock::kFixedStep <= Clock::Time()) {
         fixedTime_ += Clock::kFixedStep;
         for (const auto& behaviour : updating_) {
-            if (behaviour && behaviour->live_ && behaviour->fixedUpdates_)
+            if (behaviour && behaviour->live_ && behaviour->fixedUpdates_) {
+                const Ledger::Entry entry("fixed update", behaviour->metaObject()->className());
                 behaviour->FixedUpdate();
+            }
         }
         Scheduler::Instance()->ResumeFixedStep();
     }
@@ -76,8 +82,10 @@ void Lifecycle::RunFrame() {
     StartNew();
     RunFixedSteps();
     for (const auto& behaviour : updating_) {
-        if (behaviour && behaviour->live_ && behaviour->updates_)
+        if (behaviour && behaviour->live_ && behaviour->updates_) {
+            const Ledger::Entry entry("update", behaviour->metaObject()->className());
             behaviour->Update();
+        }
     }
     std::erase_if(updating_, [](const auto& behaviour) {
         return !behaviour || !(behaviour->updates_ || behaviour->fixedUpdates_);
@@ -108,6 +116,7 @@ bool Lifecycle::IsDestroyed(const QQuickItem* object) const {
 }
 
 void Lifecycle::DeleteDestroyed() {
+    const Ledger::Entry entry("destroying objects");
     // A handler may destroy more, so the list can grow under the loop.
     for (size_t i = 0; i < destroyed_.size(); ++i) {
         const QPointer<QQuickItem> object = destroyed_[i];

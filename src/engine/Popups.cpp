@@ -1,6 +1,7 @@
 #include "engine/Popups.h"
 
 #include "engine/Clock.h"
+#include "engine/Ledger.h"
 #include "engine/Run.h"
 #include "engine/RunLocal.h"
 #include "engine/Stage.h"
@@ -76,6 +77,7 @@ Popup* Popups::LastShown() {
 }
 
 void Popups::Update() {
+    const Ledger::Entry entry("popups");
     const QList<Popup*> visible = AllVisible();
     for (Popup* popup : visible) {
         if (Clock::RealTime() >= popup->closesAt_)
@@ -88,6 +90,7 @@ void Popups::Update() {
     // screen, leaves the next one room enough.
     if (*sweepDue && visible.isEmpty()) {
         *sweepDue = false;
+        const Ledger::Entry entry("collecting the script engine's garbage after a popup");
         Run::Current().Qml().collectGarbage();
     }
 }

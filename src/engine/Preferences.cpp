@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include "engine/JsonNode.h"
+#include "engine/Ledger.h"
 #include "engine/Log.h"
 
 #include <QJsonDocument>
@@ -130,6 +131,11 @@ bool Preferences::Persist() {
 }
 
 bool Preferences::WriteChanges(bool durable) {
+    const Ledger::Entry entry("writing the save");
+    if (Ledger::IsOn()) {
+        for (const QString& key : changes_.keys())
+            Ledger::Note("written: " + key, 0);
+    }
     const bool written = file_.Write(changes_, durable);
     if (written) {
         changes_.clear();

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include "engine/Clock.h"
+#include "engine/Ledger.h"
 
 struct RoutineTask {
     explicit RoutineTask(Routine routine) : root(std::move(routine)) {}
@@ -12,6 +13,8 @@ struct RoutineTask {
     double due = 0;
     qint64 frame = 0;
     bool ended = false;
+    // Whose it is, for the ledger.
+    const char* owner = nullptr;
 };
 
 namespace {
@@ -20,6 +23,7 @@ namespace {
 constexpr double kTolerance = 1e-6;
 
 void Resume(RoutineTask& task) {
+    const Ledger::Entry entry("routine", task.owner);
     task.waiting.resume();
     task.ended = task.ended || task.outermost.done();
 }
@@ -65,8 +69,9 @@ Routine Tween(double seconds, std::function<void(double)> step, QEasingCurve::Ty
         done();
 }
 
-RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owned) {
+RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owned, const char* owner) {
     const auto task = std::make_shared<RoutineTask>(std::move(routine));
+    task->owner = owner;
     task->outermost = task->waiting = task->root.handle_;
     task->outermost.promise().task = task.get();
     tasks_.push_back(task);

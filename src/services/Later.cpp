@@ -13,5 +13,5 @@ Routine Deliver(std::function<void()> action, double realSeconds) {
 
 RoutineHandle Later(std::function<void()> action, double realSeconds) {
     std::vector<RoutineHandle> unowned;
-    return Scheduler::Instance()->Start(Deliver(std::move(action), realSeconds), unowned);
+    return Scheduler::Instance()->Start(Deliver(std::move(action), realSeconds), unowned, "a service's reply");
 }

@@ -336,6 +336,26 @@ TEST_F(SkinsTest, AClockSetBackKeepsAVisitorNoLongerThanAVisit) {
     EXPECT_TRUE(FindVisitor());
 }
 
+// A visit begins just after the village opens, so that the frame of the touch writes neither the skins nor the
+// progress.
+TEST_F(SkinsTest, AVisitorComesJustAfterTheVillageOpensAndNotInTheFrameOfTheTouch) {
+    for (int visit = 0; visit < 20; ++visit) {
+        const std::optional<QString> before = player.Get("SkinsProgress");
+        player.Tap("VillageButtonImage");
+        const bool cameAtOnce = player.Sees("SkinVisitor");
+        const bool writtenAtOnce = player.Get("SkinsProgress") != before;
+        player.Wait(kSettlingSeconds);
+        if (player.Sees("SkinVisitor")) {
+            EXPECT_FALSE(cameAtOnce);
+            EXPECT_FALSE(writtenAtOnce);
+            EXPECT_NE(player.Get("SkinsProgress"), before);
+            return;
+        }
+        Press("VillageExitButton");
+    }
+    FAIL() << "No visitor came in twenty visits";
+}
+
 TEST_F(SkinsTest, AnArrowPointsToAVisitorOutOfSightUntilItLeaves) {
     MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(10));
     Skins().SetLastVillagePoint(0);

@@ -98,6 +98,29 @@ TEST_F(ChestTest, ATapDescribesAndALongPressDoesNot) {
     EXPECT_FALSE(player.Sees("WithdrawButton"));
 }
 
+// A tap only asks what the stack is, and its frame is spared the writing of the whole progress; a drag saves at once.
+TEST_F(ChestTest, ATapThatDescribesSavesNothingAndADragSavesAtOnce) {
+    Put(0, "iron_sword");
+    Open("InventoryPopup");
+    QObject listener;
+    int urgentSaves = 0;
+    UserProgress::Current()->ProgressUpdate.Add(&listener, [&](ProgressUpdatePriority priority) {
+        urgentSaves += priority == ProgressUpdatePriority::CRITICAL ? 1 : 0;
+    });
+    player.Tap("ChestSlot0");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("ItemDescriptionPopup"));
+    EXPECT_EQ(urgentSaves, 0);
+
+    Press("ItemDescriptionPopup/CloseButton");
+    player.Drag("ChestSlot0", "ChestSlot7");
+    EXPECT_EQ(InChest(7), "iron_sword 1");
+    EXPECT_EQ(urgentSaves, 1);
+    player.Kill();
+    Play();
+    EXPECT_EQ(InChest(7), "iron_sword 1");
+}
+
 TEST_F(ChestTest, SellingPaysForOneAtATimeAndSurvivesACrash) {
     Put(0, "plank", 2);
     const quint64 price = Kind("plank")->sellPrice;

@@ -93,6 +93,12 @@ const std::vector<Command>& Commands() {
         Silent("monkey N", "N random touches, drags, waits, pauses, restarts and changes of the clock",
                [](Player& player, Words words) { Monkey(player, player.NextSeed()).Act(qRound(Number(words[0]))); }),
         Silent("shot FILE", "a PNG of the screen", [](Player& player, Words words) { player.Shot(words[0]); }),
+        Silent("count on|off", "under valgrind's callgrind, count each frame's instructions, and write them apart",
+               [](Player& player, Words words) {
+                   if (words[0] != "on" && words[0] != "off")
+                       throw PlayerError("usage: count on|off");
+                   player.CountInstructions(words[0] == "on");
+               }),
     };
     return kCommands;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ledger.h"
+
 #include <QString>
 
 #include <array>
@@ -14,7 +16,8 @@ public:
         double workedMs = 0;
     };
 
-    void AddFrame(Cost logic, std::optional<Cost> draw);
+    // With the ledger on, `spent` tells what the frame's time went to.
+    void AddFrame(Cost logic, std::optional<Cost> draw, const std::vector<Ledger::Line>& spent = {});
     // The frame in which a scene was made. It is reported by itself, not among the others.
     void AddSceneLoad(double milliseconds) { sceneLoadMs_ = milliseconds; }
 
@@ -41,5 +44,11 @@ private:
     // How the worst frame was spent.
     Cost worstLogic_;
     Cost worstDraw_;
+    std::vector<Ledger::Line> worstSpent_;
+    // The frame in which the game's thread worked longest, which the load on the machine changes less.
+    double busiestWorkedMs_ = 0;
+    Cost busiestLogic_;
+    Cost busiestDraw_;
+    std::vector<Ledger::Line> busiestSpent_;
     double sceneLoadMs_ = 0;
 };

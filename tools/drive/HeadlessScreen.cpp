@@ -1,5 +1,7 @@
 #include "drive/HeadlessScreen.h"
 
+#include "engine/Ledger.h"
+
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QPointingDevice>
@@ -70,9 +72,19 @@ HeadlessScreen::HeadlessScreen(QSize size) : window_(&control_), image_(size, QI
 }
 
 void HeadlessScreen::Advance(double seconds) {
-    QCoreApplication::sendPostedEvents();
-    SteppedAnimations::Instance().Step(seconds);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        const Ledger::Entry entry("posted events");
+        QCoreApplication::sendPostedEvents();
+    }
+    {
+        const Ledger::Entry entry("animations");
+        SteppedAnimations::Instance().Step(seconds);
+    }
+    {
+        const Ledger::Entry entry("deleting later");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const Ledger::Entry entry("layout");
     control_.polishItems();
 }
 
@@ -88,8 +100,17 @@ void HeadlessScreen::Touch(QEventPoint::State state, QPointF position) {
 }
 
 const QImage& HeadlessScreen::Draw() {
-    control_.polishItems();
-    control_.sync();
-    control_.render();
+    {
+        const Ledger::Entry entry("drawing: layout");
+        control_.polishItems();
+    }
+    {
+        const Ledger::Entry entry("drawing: sync");
+        control_.sync();
+    }
+    {
+        const Ledger::Entry entry("drawing: render");
+        control_.render();
+    }
     return image_;
 }

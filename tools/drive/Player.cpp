@@ -4,11 +4,17 @@
 #include "drive/Sight.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
+#include "engine/Ledger.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "services/analytics/EventJournal.h"
 #include "ui/Studio.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -29,8 +35,12 @@ double WorkedMilliseconds() {
 
 } // namespace
 
-Player::Stopwatch::Stopwatch() : workedAtStart_(WorkedMilliseconds()) {
+Player::Stopwatch::Stopwatch(bool counting) : workedAtStart_(WorkedMilliseconds()) {
+    if (counting)
+        CALLGRIND_ZERO_STATS;
     wall_.start();
+    // What was done between frames is no frame's.
+    std::ignore = Ledger::TakeFrame();
 }
 
 FrameStats::Cost Player::Stopwatch::Lap() {
@@ -43,7 +53,21 @@ FrameStats::Cost Player::Stopwatch::Lap() {
 
 namespace {
 
-void KeepWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+// The script engine's collector reports each of its sweeps when asked to, in lines such as "Marked object in 812 us.".
+constexpr auto kCollectorCategory = "qt.qml.gc.statistics";
+
+void NoteCollection(const QString& message) {
+    static const QRegularExpression took(R"(^(Marked|Sweeped) object in (\d+) us)");
+    if (const QRegularExpressionMatch match = took.match(message); match.hasMatch()) {
+        Ledger::Note(match.captured(1) == "Marked" ? "the script engine's collector, marking"
+                                                   : "the script engine's collector, sweeping",
+                     match.captured(2).toDouble() / 1e3);
+    }
+}
+
+void KeepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && qstrcmp(context.category, kCollectorCategory) == 0)
+        return NoteCollection(message);
     // The system's own complaints, such as a missing runtime folder, say nothing about the game.
     if (message.startsWith("QStandardPaths:"))
         return;
@@ -60,6 +84,10 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), screen_(op
     Random::Seed(options_.seed);
     Clock::SetVirtual(options_.now);
     EventJournal::OnLine.Add(this, [this](const QString& line) { events_.append(line); });
+    if (options_.ledger) {
+        Ledger::TurnOn();
+        QLoggingCategory::setFilterRules(Format("{0}.debug=true", kCollectorCategory));
+    }
 }
 
 Player::~Player() {
@@ -107,29 +135,50 @@ void Player::EndRun() {
 }
 
 void Player::Frame() {
-    FinishFrame(Stopwatch());
+    FinishFrame(Stopwatch(counting_));
 }
 
 // What a touch sets off counts towards the cost of its frame.
 void Player::TouchForAFrame(QEventPoint::State state, QPointF point) {
-    Stopwatch stopwatch;
-    screen_.Touch(state, point);
+    Stopwatch stopwatch(counting_);
+    {
+        const Ledger::Entry entry("the touch");
+        screen_.Touch(state, point);
+    }
     FinishFrame(stopwatch);
+}
+
+// Each frame starts from nought, so that what drive does between frames is no frame's.
+void Player::CountInstructions(bool counting) {
+    if (std::exchange(counting_, counting) == counting)
+        return;
+    if (counting) {
+        CALLGRIND_START_INSTRUMENTATION;
+    } else {
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
 }
 
 void Player::FinishFrame(Stopwatch stopwatch) {
     const QPointer<QQuickItem> scene = Running().GetStage().CurrentScene();
-    run_->Frame(options_.frameLength);
-    screen_.Advance(options_.frameLength);
+    {
+        const Ledger::Entry entry("the rest of the frame");
+        run_->Frame(options_.frameLength);
+        screen_.Advance(options_.frameLength);
+    }
     const FrameStats::Cost logic = stopwatch.Lap();
     if (options_.draw)
         screen_.Draw();
     const FrameStats::Cost draw = stopwatch.Lap();
+    const std::vector<Ledger::Line> spent = Ledger::TakeFrame();
+    if (counting_) {
+        CALLGRIND_DUMP_STATS_AT(qPrintable(Format("frame {0}", Clock::Frame())));
+    }
 
     if (scene != run_->GetStage().CurrentScene()) {
         stats_.AddSceneLoad(logic.ms + draw.ms);
     } else {
-        stats_.AddFrame(logic, options_.draw ? std::optional(draw) : std::nullopt);
+        stats_.AddFrame(logic, options_.draw ? std::optional(draw) : std::nullopt, spent);
     }
     if (run_->IsQuitRequested())
         Quit();

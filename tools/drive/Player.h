@@ -21,6 +21,8 @@ struct PlayerOptions {
     QSize size{405, 880};
     // Draw every frame, and not only for a screenshot.
     bool draw = false;
+    // Keep the ledger, so that stats tell what the worst frame's time went to.
+    bool ledger = false;
     // In seconds.
     double frameLength = 1.0 / 60;
 };
@@ -48,6 +50,8 @@ public:
     bool IsRunning() const { return run_ != nullptr; }
 
     void Frame();
+    // Under valgrind's callgrind, counts the instructions of each frame from here on, and writes them frame by frame.
+    void CountInstructions(bool counting);
     void Wait(double seconds);
     // Wall-clock time in the background, or with the game closed. It may be negative.
     void Away(double seconds);
@@ -92,7 +96,8 @@ private:
     // Times a frame from its start, the touch that began it included.
     class Stopwatch {
     public:
-        Stopwatch();
+        // Counting, it has callgrind count from here.
+        explicit Stopwatch(bool counting = false);
         // The cost since the last lap, or the start.
         FrameStats::Cost Lap();
 
@@ -114,4 +119,5 @@ private:
     std::optional<QPointF> finger_;
     QStringList events_;
     FrameStats stats_;
+    bool counting_ = false;
 };

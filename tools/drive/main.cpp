@@ -16,6 +16,7 @@ PlayerOptions ReadOptions(const QCommandLineParser& parser) {
     options.launch = LaunchOptions::From(parser);
     options.launch.developer = parser.isSet("developer");
     options.draw = parser.isSet("draw");
+    options.ledger = parser.isSet("ledger");
 
     bool seedIsNumber = false;
     options.seed = parser.value("seed").toUInt(&seedIsNumber);
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     parser.addOption({"now", "The wall clock at the start.", "TIME", "2026-01-01T12:00:00Z"});
     parser.addOption({"size", "The screen in pixels.", "WxH", "405x880"});
     parser.addOption({"draw", "Draw every frame, so that stats can time it."});
+    parser.addOption(
+        {"ledger", "Have stats tell what the worst frame spent its time on. It slows every frame a little."});
     parser.addOption({"fps", "Frames in a second of game time. Fewer make a long run quicker.", "N", "60"});
     parser.addOption({"developer", "Play the developer build."});
     parser.addPositionalArgument("script", "The file of commands; standard input if left out.");

@@ -41,13 +41,23 @@ void VillageRewardSkinController::OnEnable() {
     if (IsEventRunning()) {
         ShowVisitor();
         Log::Info("Restoring previous event!");
-    } else if (ShouldStartEvent()) {
-        MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(kEventDuration));
-        GameController::Instance()->SaveGame();
-        SkinsProgress::Instance()->SetLastVillagePoint(ChoosePoint());
-        ShowVisitor();
-        Log::Info("Spawning skin event!");
+    } else {
+        StartRoutine(StartEventSoon());
     }
+}
+
+// A new visit writes the field and the skins, and so the whole progress along with them: the frame in which the village
+// opens, and the touch's frame goes on into it, has enough to do.
+Routine VillageRewardSkinController::StartEventSoon() {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!ShouldStartEvent())
+        co_return;
+    MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(kEventDuration));
+    GameController::Instance()->SaveGame();
+    SkinsProgress::Instance()->SetLastVillagePoint(ChoosePoint());
+    ShowVisitor();
+    Log::Info("Spawning skin event!");
 }
 
 // The time alone does not tell: the clock may have been set back after the last skin was won.

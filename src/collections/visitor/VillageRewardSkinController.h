@@ -20,6 +20,7 @@ protected:
     void OnEnable() override;
 
 private:
+    Routine StartEventSoon();
     static bool IsEventRunning();
     static bool ShouldStartEvent();
     static int ChoosePoint();

@@ -130,9 +130,18 @@ void InventorySlot::OnPointerUp() {
     if (!interactable)
         return;
     GameController::Instance()->Sounds().itemMoveSfx->Play();
-    DropOn(SlotUnderPointer());
-    InventoryService::Instance()->SaveAtOnce();
+    InventorySlot* target = SlotUnderPointer();
+    // A tap that asks what a stack in the chest or an equipped piece is moves nothing, so the frame that opens the
+    // description has no save to write, and a whole progress to write is a tenth of that frame.
+    const bool describing = AsksToDescribe(target) && GetRole() != Role::StationResult;
+    DropOn(target);
+    if (!describing)
+        InventoryService::Instance()->SaveAtOnce();
     InventoryService::OnItemsMoved.Raise();
+}
+
+bool InventorySlot::AsksToDescribe(const InventorySlot* target) const {
+    return target == this && GetRole() != Role::StationInput && Clock::Time() - startTouchTime_ <= INFO_POPUP_DELAY;
 }
 
 void InventorySlot::RevertMovement() {
@@ -162,7 +171,7 @@ InventorySlot* InventorySlot::SlotUnderPointer() const {
 
 void InventorySlot::DropOn(InventorySlot* target) {
     InventoryService& chest = *InventoryService::Instance();
-    if (target == this && GetRole() != Role::StationInput && Clock::Time() - startTouchTime_ <= INFO_POPUP_DELAY) {
+    if (AsksToDescribe(target)) {
         SetSelected(true);
         chest.ShowInformationPopup(currentItem, GetRole() == Role::Equipment);
         return;

@@ -106,6 +106,8 @@ private:
     void SetTypeName(const QString& name);
     void SetUI();
     InventorySlot* SlotUnderPointer() const;
+    // Whether a release on `target` is a quick tap that asks what this slot holds.
+    bool AsksToDescribe(const InventorySlot* target) const;
     void ReceiveFromChest(InventorySlot& source);
     void ReceiveSingle(InventorySlot& source);
     void Exchange(InventorySlot& other);
