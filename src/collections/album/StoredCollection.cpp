@@ -3,6 +3,24 @@
 #include "collections/album/CollectionProgress.h"
 #include "engine/SavedDocument.h"
 
+namespace {
+
+// One document for each of the album's collections.
+const bool kDeclared = (SavedDocuments::Declare(
+                            [] {
+                                QStringList keys;
+                                for (const CollectionsType type : kCollectionsTypes)
+                                    keys.append(EnumName(type) + "Collection");
+                                return keys;
+                            },
+                            [] {
+                                StoredCollection scratch(CollectionsType::Blocks);
+                                return Json::ListMembers(scratch);
+                            }),
+                        true);
+
+} // namespace
+
 void StoredCollectionItem::Members(Record& record) {
     record("id", id);
     record("status", status);
@@ -17,6 +35,7 @@ QString StoredCollection::Key() const {
 }
 
 void StoredCollection::Load(const QStringList& ids) {
+    static_cast<void>(kDeclared);
     LoadDocument(Key(), *this);
     for (StoredCollectionItem& entry : list)
         entry.status = std::clamp(entry.status, CollectionStatus::Unavailable, CollectionStatus::Collected);

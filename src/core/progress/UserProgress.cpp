@@ -54,6 +54,13 @@ struct ProgressWithStations {
     SavedProgress progress;
 };
 
+// The progress, and the field's state under its game id.
+const bool kDeclared =
+    SavedDocuments::Declare<ProgressWithStations>(UserProgress::kKey) && SavedDocuments::Declare<GameState>([] {
+        const QString id = UserProgress::Current()->CurrentGameId();
+        return id.isEmpty() ? QStringList() : QStringList{id};
+    });
+
 QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
@@ -61,6 +68,7 @@ QString RunningMysteryChest() {
 } // namespace
 
 UserProgress::UserProgress() {
+    static_cast<void>(kDeclared);
     ProgressWithStations document;
     LoadDocument(kKey, document);
     SavedProgress::operator=(std::move(document.progress));

@@ -66,8 +66,8 @@ QVariantMap DescribeChoice(quint64 coins, const QVariantList& prizes) {
 void MonsterReward::Members(Record& record) {
     record("rewardCoins", rewardCoins);
     record("exp", exp);
-    record("usualRewardBlock", usualRewardBlock);
-    record("upgradedRewardBlock", upgradedRewardBlock);
+    record("usualRewardBlock", usualRewardBlock, Saved::IndexOf("rung"));
+    record("upgradedRewardBlock", upgradedRewardBlock, Saved::IndexOf("rung"));
     record("usualItem", usualItem);
     record("upgradedItem", upgradedItem);
 }

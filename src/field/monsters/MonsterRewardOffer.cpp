@@ -17,9 +17,12 @@ struct UnpaidRewards {
     QList<MonsterReward> rewards;
 };
 
+const bool kDeclared = SavedDocuments::Declare<UnpaidRewards>(UnpaidRewards::kKey);
+
 } // namespace
 
 void MonsterRewardOffer::Awake() {
+    static_cast<void>(kDeclared);
     AdwellController::OnRewardedAdAbandoned.Add(this, &MonsterRewardOffer::OnVideoMissed);
     GameController::OnGameReset.Add(this, &MonsterRewardOffer::OnGameReset);
 }
