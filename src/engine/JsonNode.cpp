@@ -50,19 +50,39 @@ std::optional<bool> JsonIn::Bool() const {
     return std::nullopt;
 }
 
-std::optional<qint64> JsonIn::Signed(qint64 min, qint64 max) const {
-    const Node value = Unquoted(*node_, rules_);
-    std::optional<qint64> number;
-    if (value.is_number_unsigned()) {
-        if (std::in_range<qint64>(value.get<quint64>()))
-            number = value.get<qint64>();
-    } else if (value.is_number_integer()) {
-        number = value.get<qint64>();
-    } else if (value.is_number_float()) {
+namespace {
+
+// A whole number of JSON as a signed or an unsigned 64-bit one, whichever holds it. A real number counts if it is
+// whole, or leniently read.
+std::optional<qint64> AsSigned(const Node& value, JsonRules rules) {
+    if (value.is_number_unsigned())
+        return std::in_range<qint64>(value.get<quint64>()) ? std::optional(value.get<qint64>()) : std::nullopt;
+    if (value.is_number_integer())
+        return value.get<qint64>();
+    if (value.is_number_float()) {
         const double real = value.get<double>();
-        if (std::abs(real) < 0x1p63 && (rules_ == JsonRules::Lenient || real == std::trunc(real)))
-            number = static_cast<qint64>(real);
+        if (real >= -0x1p63 && real < 0x1p63 && (rules == JsonRules::Lenient || real == std::trunc(real)))
+            return static_cast<qint64>(real);
     }
+    return std::nullopt;
+}
+
+std::optional<quint64> AsUnsigned(const Node& value, JsonRules rules) {
+    if (value.is_number_unsigned())
+        return value.get<quint64>();
+    if (value.is_number_float()) {
+        const double real = value.get<double>();
+        if (real >= 0 && real < 0x1p64 && (rules == JsonRules::Lenient || real == std::trunc(real)))
+            return static_cast<quint64>(real);
+    }
+    const std::optional<qint64> number = AsSigned(value, rules);
+    return number && *number >= 0 ? std::optional(static_cast<quint64>(*number)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> JsonIn::Signed(qint64 min, qint64 max) const {
+    const std::optional<qint64> number = AsSigned(Unquoted(*node_, rules_), rules_);
     if (number && *number >= min && *number <= max)
         return number;
     Fail(Format("expected a whole number from {0} to {1}", min, max));
@@ -70,9 +90,11 @@ std::optional<qint64> JsonIn::Signed(qint64 min, qint64 max) const {
 }
 
 std::optional<quint64> JsonIn::Unsigned(quint64 max) const {
-    if (node_->is_number_unsigned() && node_->get<quint64>() <= max)
-        return node_->get<quint64>();
-    return Signed(0, static_cast<qint64>(std::min<quint64>(max, std::numeric_limits<qint64>::max())));
+    const std::optional<quint64> number = AsUnsigned(Unquoted(*node_, rules_), rules_);
+    if (number && *number <= max)
+        return number;
+    Fail(Format("expected a whole number from 0 to {0}", max));
+    return std::nullopt;
 }
 
 std::optional<double> JsonIn::Real() const {

@@ -3,6 +3,7 @@
 #include "engine/DateTime.h"
 #include "engine/EnumName.h"
 #include "engine/JsonNode.h"
+#include "engine/SavedNames.h"
 
 #include <cmath>
 #include <concepts>
@@ -10,12 +11,16 @@
 #include <memory>
 #include <vector>
 
-// A numeric member of a record, by its path ("bricks[].level", "{}" for the values of a map), with the least and the
-// most that it may hold, as JSON numbers.
-struct SavedNumber {
+// A member of a record as it is saved, by its path ("bricks[].level", "{}" for the values of a map, "[]" for the
+// elements of a list): its kind ("number", "switch", "text", "time", "list" or "map"), for a number the least and the
+// most that it may hold, as JSON numbers, and what it names (Saved::Meaning).
+struct SavedMember {
     QString path;
+    QString kind;
     QString least;
     QString most;
+    QString names;
+    bool byIndex = false;
 };
 
 // A record is a struct with one list of its members, from which both reading and writing follow:
@@ -33,10 +38,11 @@ class Record {
 public:
     explicit Record(const JsonIn& in) : in_(&in) {}
     explicit Record(JsonOut out) : out_(out) {}
-    // Lists the numeric members, lists and maps through one element of each, without reading or writing anything.
-    Record(QList<SavedNumber>& numbers, QString path) : numbers_(&numbers), path_(std::move(path)) {}
+    // Lists the members, lists and maps through one element of each, without reading or writing anything.
+    Record(QList<SavedMember>& members, QString path) : members_(&members), path_(std::move(path)) {}
 
-    template <class T> void operator()(const char* name, T& value);
+    // `meaning` is only listed.
+    template <class T> void operator()(const char* name, T& value, Saved::Meaning meaning = {});
 
     // In our own data, a member that the record does not list is reported.
     void RejectUnlisted() const;
@@ -44,7 +50,7 @@ public:
 private:
     const JsonIn* in_ = nullptr;
     std::optional<JsonOut> out_;
-    QList<SavedNumber>* numbers_ = nullptr;
+    QList<SavedMember>* members_ = nullptr;
     QString path_;
     std::vector<const char*> listed_;
 };
@@ -76,6 +82,21 @@ template <class T, class Value> void Assign(T& target, const std::optional<Value
         target = static_cast<T>(*value);
 }
 
+// Every digit, so that the text reads back as the same number, even a float's as a double.
+template <class T> QString NumberText(T number) {
+    if constexpr (std::is_floating_point_v<T>)
+        return QString::number(double{number}, 'g', std::numeric_limits<double>::max_digits10);
+    return QString::number(number);
+}
+
+// The largest number that reads as a T. A float is written in its shortest form, and that of the largest float lies a
+// little beyond it; whatever rounds to the largest float is read as it.
+template <std::floating_point T> double RealLimit() {
+    if constexpr (std::is_same_v<T, float>)
+        return std::nextafter(double{std::numeric_limits<float>::max()} + 0x1p103, 0.0);
+    return std::numeric_limits<double>::max();
+}
+
 template <class T> void ReadValue(const JsonIn& in, T& value) {
     if constexpr (IsRecord<T>) {
         if (!in.ExpectObject())
@@ -86,8 +107,9 @@ template <class T> void ReadValue(const JsonIn& in, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         Assign(value, in.Bool());
     } else if constexpr (std::is_enum_v<T>) {
+        using Number = std::underlying_type_t<T>;
         if (!in.IsString())
-            return Assign(value, in.Signed(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            return Assign(value, in.Signed(std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()));
         const std::optional<T> named = EnumFromName<T>(*in.Text());
         named ? Assign(value, named) : in.Fail("unknown name " + *in.Text());
     } else if constexpr (std::is_unsigned_v<T>) {
@@ -96,8 +118,10 @@ template <class T> void ReadValue(const JsonIn& in, T& value) {
         Assign(value, in.Signed(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
         const std::optional<double> real = in.Real();
-        if (real && std::abs(*real) > std::numeric_limits<T>::max())
-            return in.Fail("beyond the range of its type");
+        if (real && std::abs(*real) > RealLimit<T>()) {
+            return in.Fail("expected a number from " + NumberText(std::numeric_limits<T>::lowest()) + " to " +
+                           NumberText(std::numeric_limits<T>::max()));
+        }
         Assign(value, real);
     } else if constexpr (std::is_same_v<T, QString>) {
         Assign(value, in.Text());
@@ -150,44 +174,48 @@ template <class T> void WriteValue(JsonOut out, T& value) {
     }
 }
 
-// Every digit, so that the text reads back as the same number, even a float's as a double.
-template <class T> QString NumberText(T number) {
-    if constexpr (std::is_floating_point_v<T>)
-        return QString::number(double{number}, 'g', std::numeric_limits<double>::max_digits10);
-    return QString::number(number);
-}
-
-// Mirrors ReadValue: what it reads as a number is listed, with the range of its type.
-template <class T> void ListNumbers(QList<SavedNumber>& numbers, const QString& path, T& value) {
+// Mirrors ReadValue: each member is listed with the kind of value that it reads, a number with the range of its type.
+template <class T>
+void ListMembers(QList<SavedMember>& members, const QString& path, T& value, Saved::Meaning meaning = {}) {
+    const auto list = [&](const char* kind, QString least = {}, QString most = {}) {
+        members.append({path, kind, std::move(least), std::move(most), meaning.names, meaning.byIndex});
+    };
     if constexpr (IsRecord<T>) {
-        Record record(numbers, path);
+        Record record(members, path);
         value.Members(record);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return;
+        list("switch");
     } else if constexpr (std::is_enum_v<T>) {
-        // Saved by number, and read by number over the whole of an int, whether or not it names a value.
-        numbers.append(
-            {path, NumberText(std::numeric_limits<int>::min()), NumberText(std::numeric_limits<int>::max())});
+        // Saved by number, and read by number over the whole of its type, whether or not it names a value.
+        using Number = std::underlying_type_t<T>;
+        list("number", NumberText(std::numeric_limits<Number>::min()), NumberText(std::numeric_limits<Number>::max()));
     } else if constexpr (std::is_arithmetic_v<T>) {
-        numbers.append({path, NumberText(std::numeric_limits<T>::lowest()), NumberText(std::numeric_limits<T>::max())});
-    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, DateTime> || std::is_pointer_v<T>) {
-        return;
+        list("number", NumberText(std::numeric_limits<T>::lowest()), NumberText(std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_same_v<T, QString>) {
+        list(meaning.time ? "time" : "text");
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        list("time");
+    } else if constexpr (std::is_pointer_v<T>) {
+        // An asset, by its path.
+        list("text");
     } else if constexpr (IsMap<T>) {
+        members.append({path, "map", {}, {}, meaning.keys});
         typename T::mapped_type element{};
-        ListNumbers(numbers, path + "{}", element);
+        ListMembers(members, path + "{}", element, meaning);
     } else if constexpr (IsList<T>) {
+        list("list");
         typename T::value_type element{};
-        ListNumbers(numbers, path + "[]", element);
+        ListMembers(members, path + "[]", element, meaning);
     } else {
         std::remove_cvref_t<decltype(*value)> element{};
-        ListNumbers(numbers, path, element);
+        ListMembers(members, path, element, meaning);
     }
 }
 
-template <class T> QList<SavedNumber> ListNumbers(T& value) {
-    QList<SavedNumber> numbers;
-    ListNumbers(numbers, QString(), value);
-    return numbers;
+template <class T> QList<SavedMember> ListMembers(T& value, Saved::Meaning meaning = {}) {
+    QList<SavedMember> members;
+    ListMembers(members, QString(), value, meaning);
+    return members;
 }
 
 // Reads into `value` and returns what was wrong with the text.
@@ -202,11 +230,11 @@ template <class T> QString Write(const T& value) {
 
 } // namespace Json
 
-template <class T> void Record::operator()(const char* name, T& value) {
+template <class T> void Record::operator()(const char* name, T& value, Saved::Meaning meaning) {
     if (out_)
         return Json::WriteValue(out_->Member(name), value);
-    if (numbers_)
-        return Json::ListNumbers(*numbers_, path_.isEmpty() ? QString(name) : path_ + '.' + name, value);
+    if (members_)
+        return Json::ListMembers(*members_, path_.isEmpty() ? QString(name) : path_ + '.' + name, value, meaning);
     listed_.push_back(name);
     const std::optional<JsonIn> member = in_->Member(name);
     if (!member)

@@ -7,25 +7,78 @@
 
 #include <functional>
 
-// The numeric members of every document read so far, by its key, for the developer tools that try them at their edges.
-namespace SavedNumbers {
+// Every document that the game can read, by its key, with its members, for the developer tools that try each one at
+// its edges. A document is declared where it is read, whether the game reads it at every launch or only when it is
+// needed, under a key that is fixed or named at run time. What LoadDocument reads is listed all the same.
+namespace SavedDocuments {
 
-void Note(const QString& key, std::function<QList<SavedNumber>()> list);
-QMap<QString, QList<SavedNumber>> All();
+using Keys = std::function<QStringList()>;
+using Lister = std::function<QList<SavedMember>()>;
 
-} // namespace SavedNumbers
+// `value` says whether the keys hold a plain value of the store (a number or a text) rather than a JSON document.
+void Declare(Keys keys, Lister members, bool value = false);
+// A key that the game has read, or is about to.
+void Note(const QString& key, Lister members, bool value = false);
+
+// The documents under a key named only at run time.
+template <class T> bool Declare(Keys keys, Saved::Meaning meaning = {}) {
+    Declare(std::move(keys), [meaning] {
+        T scratch{};
+        return Json::ListMembers(scratch, meaning);
+    });
+    return true;
+}
+
+template <class T> bool Declare(const QString& key, Saved::Meaning meaning = {}) {
+    return Declare<T>([key] { return QStringList{key}; }, meaning);
+}
+
+// A single value of the store under each key: a number of the type T, or a QString.
+template <class T> Lister ValueLister(Saved::Meaning meaning = {}) {
+    return [meaning] {
+        T scratch{};
+        return Json::ListMembers(scratch, meaning);
+    };
+}
+
+template <class T> bool DeclareValue(Keys keys, Saved::Meaning meaning = {}) {
+    Declare(std::move(keys), ValueLister<T>(meaning), true);
+    return true;
+}
+
+template <class T> bool DeclareValue(const QString& key, Saved::Meaning meaning = {}) {
+    return DeclareValue<T>([key] { return QStringList{key}; }, meaning);
+}
+
+struct Listed {
+    bool value = false;
+    QList<SavedMember> members;
+};
+QMap<QString, Listed> All();
+
+} // namespace SavedDocuments
+
+// The ids of the things that saved documents name (Saved::Meaning), by the table's name: in their order, so that an
+// index names the entry at its place. Declared by whoever owns the table; they are asked for while a launch runs.
+namespace SavedTables {
+
+// True, so that a file can declare its tables as it starts.
+bool Declare(const QString& table, std::function<QStringList()> ids);
+QMap<QString, QStringList> All();
+
+} // namespace SavedTables
 
 // Reads the record stored under a key; false, and the record untouched, when there is none. An unreadable document is
 // set aside and its last good copy read in its place.
 template <class T> bool LoadDocument(const QString& key, T& value) {
     // A document that is its own one instance lists itself (SavedDocument below).
     if constexpr (std::is_default_constructible_v<T> && !std::derived_from<T, Lazy<T>>) {
-        SavedNumbers::Note(key, [] {
+        SavedDocuments::Note(key, [] {
             T scratch{};
-            return Json::ListNumbers(scratch);
+            return Json::ListMembers(scratch);
         });
     } else if constexpr (!std::derived_from<T, Lazy<T>>) {
-        SavedNumbers::Note(key, [scratch = value]() mutable { return Json::ListNumbers(scratch); });
+        SavedDocuments::Note(key, [scratch = value]() mutable { return Json::ListMembers(scratch); });
     }
     const std::optional<QString> text = Preferences::Current().GetDocument(key, [&](const QString& candidate) {
         if constexpr (Json::IsRecord<T>) {
@@ -53,12 +106,15 @@ protected:
     virtual void OnLoaded() {}
 
 private:
-    // Listed from the start, so that a document that the game reads only when it is needed is listed all the same.
-    static inline const bool listed_ =
-        (SavedNumbers::Note(T::kKey, [] { return Json::ListNumbers(static_cast<T&>(*T::Instance())); }), true);
+    // Declared from the start, so that a document that the game reads only when it is needed is listed all the same.
+    // It lists the one instance, which a scratch copy would take the place of.
+    static inline const bool declared_ =
+        (SavedDocuments::Declare([] { return QStringList{T::kKey}; },
+                                 [] { return Json::ListMembers(static_cast<T&>(*T::Instance())); }),
+         true);
 
     void OnCreated() final {
-        static_cast<void>(listed_);
+        static_cast<void>(declared_);
         LoadDocument(T::kKey, static_cast<T&>(*this));
         Log::Info("{0} : {1}", T::kKey, Preferences::Current().GetString(T::kKey, "{}"));
         OnLoaded();

@@ -36,4 +36,37 @@ template <std::integral T> int Index(const QString& what, T value, qsizetype cou
     return -1;
 }
 
+// What a member means beyond its type, given as the third argument of a record's member:
+//
+//     record("item", item, Saved::Id("item"));          // the name of one of the game's items
+//     record("level", level, Saved::IndexOf("rung"));   // a rung of the block ladder, by its place
+//     record("lastExitTime", lastExitTime, Saved::kTime);
+//
+// The tables are those that `SavedTables::Declare` fills (SavedDocument.h). In a list or a map it is said of each
+// element; `keys` says what the keys of a map name. Reading and writing pay no heed to it: the developer tools that try
+// every document at its edges read it.
+struct Meaning {
+    const char* names = nullptr;
+    bool byIndex = false;
+    // A text that holds a time stamp.
+    bool time = false;
+    const char* keys = nullptr;
+};
+
+constexpr Meaning Id(const char* table) {
+    return {.names = table};
+}
+
+constexpr Meaning IndexOf(const char* table) {
+    return {.names = table, .byIndex = true};
+}
+
+inline constexpr Meaning kTime{.time = true};
+
+// A map whose keys name something of the game's, and whose values mean `values`.
+constexpr Meaning Keys(const char* table, Meaning values = {}) {
+    values.keys = table;
+    return values;
+}
+
 } // namespace Saved

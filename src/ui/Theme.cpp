@@ -1,6 +1,18 @@
 #include "ui/Theme.h"
 
+#include "engine/SavedDocument.h"
 #include "engine/Single.h"
+
+namespace {
+
+const bool kListed = SavedTables::Declare("theme", [] {
+    QStringList names;
+    for (const ThemePreset& preset : Assets::Load<ThemesCollection>("ThemesCollection")->themes)
+        names.append(preset.name);
+    return names;
+});
+
+} // namespace
 
 void ThemePreset::Members(Record& record) {
     record("name", name);
@@ -12,7 +24,9 @@ void ThemePreset::Members(Record& record) {
     record("background", background);
 }
 
-Theme::Theme() : preset_(Assets::Load<ThemesCollection>("ThemesCollection")->themes.value(0)) {}
+Theme::Theme() : preset_(Assets::Load<ThemesCollection>("ThemesCollection")->themes.value(0)) {
+    static_cast<void>(kListed);
+}
 
 // Not a Lazy: the QML tools cannot see the QObject behind a template.
 Theme* Theme::Instance() {

@@ -1,5 +1,7 @@
 #include "village/VillageLayout.h"
 
+#include "engine/SavedDocument.h"
+
 namespace {
 
 template <class T, class Matches> const T* FindIn(const QList<T>& list, Matches matches) {
@@ -63,7 +65,52 @@ void PremiumIsland::Members(Record& record) {
     record("bridge", bridge);
 }
 
+namespace {
+
+// Saves name a level of a building by its name, and a producer's timer by its building's.
+template <class Read> QStringList EachLevel(const QList<BuildingSite>& sites, Read read) {
+    QStringList ids;
+    for (const BuildingSite& site : sites) {
+        for (const SiteLevel& level : site.levels)
+            ids.append(read(site, level));
+    }
+    ids.removeDuplicates();
+    return ids;
+}
+
+const bool kListed =
+    SavedTables::Declare("building",
+                         [] {
+                             return EachLevel(
+                                 VillageLayout::Get().buildings,
+                                 [](const BuildingSite&, const SiteLevel& level) { return level.buildingInfo->name; });
+                         }) &&
+    SavedTables::Declare("goods timer",
+                         [] {
+                             return EachLevel(
+                                 VillageLayout::Get().buildings,
+                                 [](const BuildingSite& site, const SiteLevel&) { return site.name + "-GoodsTimer"; });
+                         }) &&
+    SavedTables::Declare("collectible building",
+                         [] {
+                             QStringList ids;
+                             for (const CollectibleSite& site : VillageLayout::Get().collectibleBuildings) {
+                                 for (const CollectibleBuildingInfo* stage : site.levels)
+                                     ids.append(stage->name);
+                             }
+                             return ids;
+                         }) &&
+    SavedTables::Declare("skin spawn point", [] {
+        QStringList points;
+        for (qsizetype point = 0; point < VillageLayout::Get().skinSpawnPoints.size(); ++point)
+            points.append(QString::number(point));
+        return points;
+    });
+
+} // namespace
+
 const VillageLayout& VillageLayout::Get() {
+    static_cast<void>(kListed);
     return *Assets::Load<VillageLayout>("Village");
 }
 

@@ -84,7 +84,7 @@ TEST(RecordTest, ANumberIsReadOverTheWholeOfItsType) {
         {R"({"count":1e300})", wrong},
         {R"({"count":[[]]})", wrong},
         {R"({"rate":3.4028234663852886e+38})", "5 3.402823e+38"},
-        {R"({"rate":1e300})", "5 0.5, rate: beyond the range of its type"},
+        {R"({"rate":1e300})", "5 0.5, rate: expected a number from -3.4028234663852886e+38 to 3.4028234663852886e+38"},
     };
     for (const auto& [text, outcome] : cases)
         EXPECT_EQ(read(text), outcome) << text;
@@ -93,6 +93,65 @@ TEST(RecordTest, ANumberIsReadOverTheWholeOfItsType) {
     EXPECT_THAT(Json::Read(R"({"count":7})", trial, JsonRules::Trial), IsEmpty());
     EXPECT_EQ(trial.count, 5);
     EXPECT_EQ(Json::Write(trial), R"({"count":5,"rate":0.5})");
+}
+
+// Whatever a type holds, written by the game, reads back as it was; just beyond it, the message names the range that is
+// read.
+TEST(RecordTest, EitherEndOfEachTypeReadsBackAndTheMessageNamesWhatIsRead) {
+    struct Ends {
+        quint64 coins = 0;
+        qint64 merges = 0;
+        int count = 0;
+        quint32 seconds = 0;
+        float rate = 0;
+        double share = 0;
+        Mood mood = Mood::Calm;
+        void Members(Record& record) {
+            record("coins", coins);
+            record("merges", merges);
+            record("count", count);
+            record("seconds", seconds);
+            record("rate", rate);
+            record("share", share);
+            record("mood", mood);
+        }
+    };
+    Ends least{0,
+               std::numeric_limits<qint64>::min(),
+               std::numeric_limits<int>::min(),
+               0,
+               std::numeric_limits<float>::lowest(),
+               std::numeric_limits<double>::lowest(),
+               static_cast<Mood>(std::numeric_limits<int>::min())};
+    Ends most{std::numeric_limits<quint64>::max(),
+              std::numeric_limits<qint64>::max(),
+              std::numeric_limits<int>::max(),
+              std::numeric_limits<quint32>::max(),
+              std::numeric_limits<float>::max(),
+              std::numeric_limits<double>::max(),
+              static_cast<Mood>(std::numeric_limits<int>::max())};
+    for (const Ends& ends : {least, most}) {
+        const QString text = Json::Write(ends);
+        Ends read;
+        EXPECT_THAT(Json::Read(text, read), IsEmpty()) << text.toStdString();
+        EXPECT_EQ(Json::Write(read), text);
+    }
+
+    const std::pair<const char*, const char*> beyond[] = {
+        {R"({"coins":-1})", "coins: expected a whole number from 0 to 18446744073709551615"},
+        {R"({"coins":18446744073709551616})", "coins: expected a whole number from 0 to 18446744073709551615"},
+        {R"({"seconds":4294967296})", "seconds: expected a whole number from 0 to 4294967295"},
+        {R"({"merges":9223372036854775808})",
+         "merges: expected a whole number from -9223372036854775808 to 9223372036854775807"},
+        {R"({"rate":3.5e38})", "rate: expected a number from -3.4028234663852886e+38 to 3.4028234663852886e+38"},
+        {R"({"mood":2147483648})", "mood: expected a whole number from -2147483648 to 2147483647"},
+        // A whole number written with a fraction or an exponent is read as the number it is.
+        {R"({"coins":1e19,"merges":-9.223372036854775808e18})", ""},
+    };
+    for (const auto& [text, message] : beyond) {
+        Ends read;
+        EXPECT_EQ(Json::Read(text, read).join("; "), message) << text;
+    }
 }
 
 TEST(RecordTest, ListsEveryNumberWithTheRangeOfItsType) {
@@ -110,8 +169,10 @@ TEST(RecordTest, ListsEveryNumberWithTheRangeOfItsType) {
     };
     Shelf shelf;
     QStringList listed;
-    for (const SavedNumber& number : Json::ListNumbers(shelf))
-        listed.append(Format("{0} {1} {2}", number.path, number.least, number.most));
+    for (const SavedMember& member : Json::ListMembers(shelf)) {
+        if (member.kind == "number")
+            listed.append(Format("{0} {1} {2}", member.path, member.least, member.most));
+    }
     EXPECT_EQ(
         listed,
         QStringList({"purse.coins 0 18446744073709551615", "purse.rate -3.4028234663852886e+38 3.4028234663852886e+38",

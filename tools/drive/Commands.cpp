@@ -3,6 +3,7 @@
 #include "drive/FollowFinger.h"
 #include "drive/Monkey.h"
 #include "drive/bot/Bot.h"
+#include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Record.h"
 #include "engine/SavedDocument.h"
@@ -39,18 +40,58 @@ double Number(const QString& word) {
     return number;
 }
 
+QString Quoted(const QString& text) {
+    return Json::Write(text);
+}
+
+// The listers read the documents and the game's data, which a launch holds.
+QMap<QString, SavedDocuments::Listed> ListedDocuments(Player& player) {
+    if (!player.IsRunning())
+        throw PlayerError("the game is not running, and only a running game lists its saved documents");
+    return SavedDocuments::All();
+}
+
 // {"KEY": {"PATH": [LEAST, MOST], ...}, ...}, with the numbers as they are written, since some pass a double's
 // precision.
-Answer SavedNumberRanges(Player&, Words) {
+Answer SavedNumberRanges(Player& player, Words) {
     QStringList documents;
-    const QMap<QString, QList<SavedNumber>> all = SavedNumbers::All();
+    const QMap<QString, SavedDocuments::Listed> all = ListedDocuments(player);
     for (auto document = all.cbegin(); document != all.cend(); ++document) {
         QStringList members;
-        for (const SavedNumber& number : document.value())
-            members.append('"' + number.path + "\":[" + number.least + ',' + number.most + ']');
-        documents.append('"' + document.key() + "\":{" + members.join(u',') + '}');
+        for (const SavedMember& member : document.value().members) {
+            if (member.kind == "number")
+                members.append(Quoted(member.path) + ":[" + member.least + ',' + member.most + ']');
+        }
+        documents.append(Quoted(document.key()) + ":{" + members.join(u',') + '}');
     }
     return "{" + documents.join(u',') + "}";
+}
+
+// {"documents": {"KEY": {"value": false, "members": [{"path": "bricks[].level", "kind": "number", "least": -2147483648,
+// "most": 2147483647, "names": "rung", "index": true}, ...]}, ...}, "tables": {"rung": ["Turf", ...], ...},
+// "time": "12/18/2026 02:44:39"}: every document that the game can read, and the ids of what they name.
+Answer SavedDocumentList(Player& player, Words) {
+    QStringList documents;
+    const QMap<QString, SavedDocuments::Listed> all = ListedDocuments(player);
+    for (auto document = all.cbegin(); document != all.cend(); ++document) {
+        QStringList members;
+        for (const SavedMember& member : document.value().members) {
+            QString entry = "{\"path\":" + Quoted(member.path) + ",\"kind\":" + Quoted(member.kind);
+            if (member.kind == "number")
+                entry += ",\"least\":" + member.least + ",\"most\":" + member.most;
+            if (!member.names.isEmpty())
+                entry += ",\"names\":" + Quoted(member.names) + (member.byIndex ? ",\"index\":true" : "");
+            members.append(entry + '}');
+        }
+        documents.append(Quoted(document.key()) + ":{\"value\":" + (document.value().value ? "true" : "false") +
+                         ",\"members\":[" + members.join(u',') + "]}");
+    }
+    QStringList tables;
+    const QMap<QString, QStringList> ids = SavedTables::All();
+    for (auto table = ids.cbegin(); table != ids.cend(); ++table)
+        tables.append(Quoted(table.key()) + ':' + Json::Write(table.value()));
+    return "{\"documents\":{" + documents.join(u',') + "},\"tables\":{" + tables.join(u',') +
+           "},\"time\":" + Quoted(Clock::UtcNow().ToString()) + '}';
 }
 
 Answer PlayAsBot(Player& player, Words words) {
@@ -85,7 +126,8 @@ const std::vector<Command>& Commands() {
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
         {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},
         Silent("set KEY VALUE", "write the store", [](Player& player, Words words) { player.Set(words[0], words[1]); }),
-        {"numbers", "each saved document read so far: its numeric members and their ranges", SavedNumberRanges},
+        {"numbers", "the numeric members of every saved document and their ranges", SavedNumberRanges},
+        {"documents", "every saved document: its members, their kinds and what they name", SavedDocumentList},
         {"events", "analytics since the last time",
          [](Player& player, Words) { return Format("[{0}]", player.Events().join(u',')); }},
         {"stats", "the cost of the frames since the last time",

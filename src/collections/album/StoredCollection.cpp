@@ -4,6 +4,24 @@
 #include "engine/SavedDocument.h"
 #include "engine/SavedNames.h"
 
+namespace {
+
+// One document for each of the album's collections.
+const bool kDeclared = (SavedDocuments::Declare(
+                            [] {
+                                QStringList keys;
+                                for (const CollectionsType type : kCollectionsTypes)
+                                    keys.append(EnumName(type) + "Collection");
+                                return keys;
+                            },
+                            [] {
+                                StoredCollection scratch(CollectionsType::Blocks);
+                                return Json::ListMembers(scratch);
+                            }),
+                        true);
+
+} // namespace
+
 void StoredCollectionItem::Members(Record& record) {
     record("id", id);
     record("status", status);
@@ -18,6 +36,7 @@ QString StoredCollection::Key() const {
 }
 
 void StoredCollection::Load(const QStringList& ids) {
+    static_cast<void>(kDeclared);
     ids_ = ids;
     LoadDocument(Key(), *this);
     const QString what = EnumName(type_) + " entry";

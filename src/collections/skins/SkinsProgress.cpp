@@ -7,12 +7,24 @@
 #include "engine/SavedNames.h"
 #include "village/VillageLayout.h"
 
+namespace {
+
+const bool kListed = SavedTables::Declare("skin", [] {
+    QStringList ids;
+    for (const SkinPreset& preset : SkinsProgress::Instance()->SkinPresets())
+        ids.append(QString::number(preset.Id));
+    return ids;
+});
+
+} // namespace
+
 void SkinsProgress::Members(Record& record) {
-    record("activeSkin", activeSkin);
-    record("lastVillagePoint", lastVillagePoint);
+    static_cast<void>(kListed);
+    record("activeSkin", activeSkin, Saved::Id("skin"));
+    record("lastVillagePoint", lastVillagePoint, Saved::IndexOf("skin spawn point"));
     record("isSkinVisible", isSkinVisible);
-    record("availableSkins", availableSkins);
-    record("newSkins", newSkins);
+    record("availableSkins", availableSkins, Saved::Id("skin"));
+    record("newSkins", newSkins, Saved::Id("skin"));
 }
 
 void SkinsProgress::OnLoaded() {

@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Run.h"
+#include "engine/SavedDocument.h"
 #include "engine/Stage.h"
 #include "services/Services.h"
 #include "services/system/NotificationService.h"
@@ -86,7 +87,15 @@ void Loader::OnConsentButtonClick() {
     menuClickSfx->Play();
 }
 
+namespace {
+
+// 1 once the player has agreed.
+const bool kDeclared = SavedDocuments::DeclareValue<int>(Loader::STORED_CONSENT);
+
+} // namespace
+
 bool Loader::StoredConsent() {
+    static_cast<void>(kDeclared);
     return Preferences::Current().GetInt(STORED_CONSENT) == 1;
 }
 

@@ -11,7 +11,7 @@ constexpr int kStartingCells = 6;
 } // namespace
 
 void BrickState::Members(Record& record) {
-    record("level", level);
+    record("level", level, Saved::IndexOf("rung"));
     record("open", open);
     record("type", type);
 }
@@ -22,28 +22,28 @@ void GameState::Members(Record& record) {
     record("bricksCount", bricksCount);
     record("bricks", bricks);
     record("presetPrices", presetPrices);
-    record("maxOpenLevel", maxOpenLevel);
+    record("maxOpenLevel", maxOpenLevel, Saved::IndexOf("rung"));
     record("expirience", expirience);
-    record("expirienceLevel", expirienceLevel);
-    record("currentExpirienceLevel", currentExpirienceLevel);
+    record("expirienceLevel", expirienceLevel, Saved::IndexOf("level"));
+    record("currentExpirienceLevel", currentExpirienceLevel, Saved::IndexOf("level"));
     record("energy", energy);
     record("levelMaxExpirience", levelMaxExpirience);
     record("prevLevelStats", prevLevelStats);
-    record("rewardDateTime", rewardDateTime);
-    record("lastExitTime", lastExitTime);
-    record("meltingDateTime", meltingDateTime);
-    record("brewingDateTime", brewingDateTime);
-    record("mysteryChestDateTime", mysteryChestDateTime);
-    record("dragonslayerChestDateTime", dragonslayerChestDateTime);
-    record("skinChestDateTime", skinChestDateTime);
-    record("rewardedSkinDateTime", rewardedSkinDateTime);
-    record("incomeBoostExpirationTime", incomeBoostExpirationTime);
-    record("damageBoostExpirationTime", damageBoostExpirationTime);
-    record("blockBoostExpirationTime", blockBoostExpirationTime);
-    record("saleExpirationTime", saleExpirationTime);
-    record("superSaleExpirationTime", superSaleExpirationTime);
-    record("meltingRecipeName", meltingRecipeName);
-    record("brewingRecipeName", brewingRecipeName);
+    record("rewardDateTime", rewardDateTime, Saved::kTime);
+    record("lastExitTime", lastExitTime, Saved::kTime);
+    record("meltingDateTime", meltingDateTime, Saved::kTime);
+    record("brewingDateTime", brewingDateTime, Saved::kTime);
+    record("mysteryChestDateTime", mysteryChestDateTime, Saved::kTime);
+    record("dragonslayerChestDateTime", dragonslayerChestDateTime, Saved::kTime);
+    record("skinChestDateTime", skinChestDateTime, Saved::kTime);
+    record("rewardedSkinDateTime", rewardedSkinDateTime, Saved::kTime);
+    record("incomeBoostExpirationTime", incomeBoostExpirationTime, Saved::kTime);
+    record("damageBoostExpirationTime", damageBoostExpirationTime, Saved::kTime);
+    record("blockBoostExpirationTime", blockBoostExpirationTime, Saved::kTime);
+    record("saleExpirationTime", saleExpirationTime, Saved::kTime);
+    record("superSaleExpirationTime", superSaleExpirationTime, Saved::kTime);
+    record("meltingRecipeName", meltingRecipeName, Saved::Id("melting recipe"));
+    record("brewingRecipeName", brewingRecipeName, Saved::Id("brewing recipe"));
 }
 
 void GameState::SetScore(int value) {

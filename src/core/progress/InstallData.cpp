@@ -1,13 +1,18 @@
 #include "core/progress/InstallData.h"
 
 #include "engine/Clock.h"
-#include "engine/Preferences.h"
+#include "engine/SavedDocument.h"
 
 namespace {
+
 constexpr auto kKey = "InstallDate";
-}
+// Ticks in UTC.
+const bool kDeclared = SavedDocuments::DeclareValue<qint64>(kKey);
+
+} // namespace
 
 void InstallData::SetInstallDateTime() {
+    static_cast<void>(kDeclared);
     Preferences& store = Preferences::Current();
     installDate = DateTime::FromTicks(store.GetString(kKey, "0").toLongLong());
     if (installDate.IsSet())

@@ -3,53 +3,53 @@
 #include "engine/Record.h"
 
 void SavedProgress::InventoryItem::Members(Record& record) {
-    record("item", item);
-    record("slot", slot);
+    record("item", item, Saved::Id("item"));
+    record("slot", slot, Saved::IndexOf("chest slot"));
     record("value", value);
-    record("enchantId", enchantId);
-    record("potionId", potionId);
+    record("enchantId", enchantId, Saved::Id("enchantment"));
+    record("potionId", potionId, Saved::Id("potion bonus"));
     record("potionValue", potionValue);
 }
 
 void SavedProgress::EquipItem::Members(Record& record) {
-    record("name", name);
-    record("type", type);
-    record("enchantId", enchantId);
-    record("potionId", potionId);
+    record("name", name, Saved::Id("item"));
+    record("type", type, Saved::Id("item type"));
+    record("enchantId", enchantId, Saved::Id("enchantment"));
+    record("potionId", potionId, Saved::Id("potion bonus"));
     record("potionValue", potionValue);
 }
 
 void SavedProgress::MysteryChest::Members(Record& record) {
-    record("id", id);
+    record("id", id, Saved::Id("mystery chest"));
     record("boughtCount", boughtCount);
     record("expiredCount", expiredCount);
 }
 
 void SavedProgress::Monster::Members(Record& record) {
-    record("id", id);
+    record("id", id, Saved::Id("monster"));
     record("value", value);
 }
 
 void SavedProgress::BuildingState::Members(Record& record) {
-    record("name", name);
+    record("name", name, Saved::Id("building"));
     record("isBuilt", isBuilt);
     record("bricks", bricks);
 }
 
 void SavedProgress::CollectibleBuildingState::Members(Record& record) {
-    record("name", name);
+    record("name", name, Saved::Id("collectible building"));
     record("isBuilt", isBuilt);
     record("bricks", bricks);
     record("resources", resources);
 }
 
 void SavedProgress::MeltItem::Members(Record& record) {
-    record("name", name);
+    record("name", name, Saved::Id("item"));
     record("count", count);
 }
 
 void SavedProgress::BrewItem::Members(Record& record) {
-    record("name", name);
+    record("name", name, Saved::Id("item"));
     record("count", count);
 }
 
@@ -80,19 +80,19 @@ void SavedProgress::Members(Record& record) {
     record("collectionsTutorialPassed", collectionsTutorialPassed);
     record("valuablePurchase", valuablePurchase);
     record("supersaleAvailable", supersaleAvailable);
-    record("activeSale", activeSale);
-    record("activeSuperSale", activeSuperSale);
-    record("lastUnfinishedSale", lastUnfinishedSale);
+    record("activeSale", activeSale, Saved::Id("sale"));
+    record("activeSuperSale", activeSuperSale, Saved::Id("super sale"));
+    record("lastUnfinishedSale", lastUnfinishedSale, Saved::Id("sale"));
     record("meltedItem", meltedItem);
     record("brewedItem", brewedItem);
     record("collectionTutorialReward", collectionTutorialReward);
-    record("seenItems", seenItems);
-    record("purchasedItems", purchasedItems);
-    record("purchasedSuperSales", purchasedSuperSales);
-    record("purchasesToRestore", purchasesToRestore);
-    record("expiredSales", expiredSales);
+    record("seenItems", seenItems, Saved::Id("item"));
+    record("purchasedItems", purchasedItems, Saved::Id("product"));
+    record("purchasedSuperSales", purchasedSuperSales, Saved::Id("super sale"));
+    record("purchasesToRestore", purchasesToRestore, Saved::Id("product"));
+    record("expiredSales", expiredSales, Saved::Id("sale"));
     record("unlockedButtons", unlockedButtons);
-    record("purchasesInProgress", purchasesInProgress);
+    record("purchasesInProgress", purchasesInProgress, Saved::Id("product"));
     record("inventoryItems", inventoryItems);
     record("mysteryChests", mysteryChests);
     record("monsters", monsters);
@@ -100,5 +100,5 @@ void SavedProgress::Members(Record& record) {
     record("collectibleBuildings", collectibleBuildings);
     record("equipItems", equipItems);
     record("currentGameId", currentGameId);
-    record("currentThemeId", currentThemeId);
+    record("currentThemeId", currentThemeId, Saved::Id("theme"));
 }

@@ -78,6 +78,13 @@ void KeepKnownMonsters(QList<SavedProgress::Monster>& kills) {
     KeepFirstOfEach(kills, &SavedProgress::Monster::id);
 }
 
+// The progress, and the field's state under its game id.
+const bool kDeclared =
+    SavedDocuments::Declare<ProgressWithStations>(UserProgress::kKey) && SavedDocuments::Declare<GameState>([] {
+        const QString id = UserProgress::Current()->CurrentGameId();
+        return id.isEmpty() ? QStringList() : QStringList{id};
+    });
+
 QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
@@ -85,6 +92,7 @@ QString RunningMysteryChest() {
 } // namespace
 
 UserProgress::UserProgress() {
+    static_cast<void>(kDeclared);
     ProgressWithStations document;
     LoadDocument(kKey, document);
     SavedProgress::operator=(std::move(document.progress));

@@ -5,6 +5,7 @@
 #include "core/remote/FeaturesState.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Saturating.h"
+#include "engine/SavedDocument.h"
 #include "store/catalogue/IAPProductId.h"
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingInfo.h"
@@ -13,7 +14,12 @@ namespace {
 
 using Keys = RemoteConfigKeys;
 
+// "True" or "False", which the developer tools write.
+const bool kDeclared = SavedDocuments::DeclareValue<QString>(DeveloperSwitches::kEnablePremiumIslandsKey) &&
+                       SavedDocuments::DeclareValue<QString>(DeveloperSwitches::kBuildOneClickKey);
+
 bool IsStoredTrue(const QString& key) {
+    static_cast<void>(kDeclared);
     return Preferences::Current().GetString(key, "False") == "True";
 }
 

@@ -1,11 +1,13 @@
 #include "core/settings/AudioSwitches.h"
 
 #include "core/analytics/AnalyticsInitializer.h"
+#include "engine/SavedDocument.h"
 
 namespace {
 
 constexpr StoredSwitch kSfx{"Sfx"};
 constexpr StoredSwitch kMusic{"Music"};
+const bool kDeclared = SavedDocuments::DeclareValue<int>(kSfx.key) && SavedDocuments::DeclareValue<int>(kMusic.key);
 
 } // namespace
 

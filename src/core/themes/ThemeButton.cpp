@@ -2,10 +2,12 @@
 
 #include "core/settings/StoredSwitch.h"
 #include "core/themes/ThemeController.h"
+#include "engine/SavedDocument.h"
 
 namespace {
 
 constexpr StoredSwitch kTheme{"Theme"};
+const bool kDeclared = SavedDocuments::DeclareValue<int>(kTheme.key);
 
 ThemePreset LightTheme() {
     return ThemeController::Instance()->GetThemes().value(0);

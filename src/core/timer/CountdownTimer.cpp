@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SavedDocument.h"
 #include "field/GameController.h"
 
 namespace {
@@ -18,6 +19,9 @@ constexpr qint64 kTickBits = (1LL << 62) - 1;
 } // namespace
 
 void CountdownTimer::Awake() {
+    // Seconds left, or -1, and the moment they were counted from.
+    SavedDocuments::Note(RemainKey(), SavedDocuments::ValueLister<float>(), true);
+    SavedDocuments::Note(MomentKey(), SavedDocuments::ValueLister<qint64>(), true);
     if (ResetTimer)
         Preferences::Current().SetFloat(RemainKey(), kNoCountdown);
     GameController::OnGameReset.Add(this, &CountdownTimer::OnGameReset);

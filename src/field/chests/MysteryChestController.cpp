@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsInitializer.h"
 #include "core/progress/UserProgress.h"
 #include "engine/Popups.h"
+#include "engine/SavedDocument.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
 #include "field/grid/FieldGrid.h"
@@ -27,9 +28,14 @@ struct MysteryOffer : Asset {
     int CurrentItemCount = 0;
 };
 
+// The progress counts the showings of the offer that runs.
+const bool kListed = SavedTables::Declare(
+    "mystery chest", [] { return QStringList{Assets::Load<MysteryOffer>("MysteryChest")->CurrentId}; });
+
 } // namespace
 
 MysteryChestController::MysteryChestController() {
+    static_cast<void>(kListed);
     const MysteryOffer& offer = *Assets::Load<MysteryOffer>("MysteryChest");
     CurrentId = offer.CurrentId;
     CurrentItem = offer.CurrentItem;

@@ -10,6 +10,7 @@
 #include "engine/Popup.h"
 #include "engine/Popups.h"
 #include "engine/Preferences.h"
+#include "engine/SavedDocument.h"
 #include "field/ChestBridge.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -24,6 +25,8 @@ constexpr auto kIngotId = "ActualIngot";
 constexpr auto kPopupName = "RewardedChestRoulettePopup";
 // Set from the video that opens a chest, which leaves the field, until its reel stops and pays.
 constexpr auto kUnpaidKey = "UnpaidRewardedChest";
+// Whatever it holds, the chest is due.
+const bool kDeclared = SavedDocuments::DeclareValue<int>(kUnpaidKey);
 
 struct IngotTier {
     int fromLevel;

@@ -12,7 +12,7 @@ constexpr int kSaveEvery = 10;
 void EnergyState::Members(Record& record) {
     record("energy", energy);
     record("dailyRefillCounter", dailyRefillCounter);
-    record("lastDailyRefresh", lastDailyRefresh);
+    record("lastDailyRefresh", lastDailyRefresh, Saved::kTime);
     record("isTutorialPassed", isTutorialPassed);
     record("subscribed", subscribed);
 }

@@ -8,6 +8,7 @@
 #include "core/progress/UserProgress.h"
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Random.h"
+#include "engine/SavedDocument.h"
 #include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/ladder/RandomChestBlocksCollection.h"
@@ -44,7 +45,19 @@ void ReportNewRung(int level) {
 
 } // namespace
 
+namespace {
+
+const bool kListed = SavedTables::Declare("rung", [] {
+    QStringList rungs;
+    for (const MergePreset& preset : MergeController::Instance()->GetPresets())
+        rungs.append(preset.EngTitle);
+    return rungs;
+});
+
+} // namespace
+
 void MergeController::OnCreated() {
+    static_cast<void>(kListed);
     ladder_ = Assets::Load<MergeCollection>("BlocksCollection");
     randomChests_ = Assets::Load<RandomChestBlocksCollection>("RandomChestBlocksCollection");
     current = GetPresset(0);

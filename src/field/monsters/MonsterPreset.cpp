@@ -1,9 +1,10 @@
 #include "field/monsters/MonsterPreset.h"
 
+#include "engine/SavedDocument.h"
 #include "items/model/ItemSO.h"
 
 void MonsterDrop::Members(Record& record) {
-    record("item", item);
+    record("item", item, Saved::Id("item file"));
     record("count", count);
     record("probability", probability);
     record("isInactive", isInactive);
@@ -29,7 +30,19 @@ void MonsterPreset::Members(Record& record) {
     record("Drop", Drop);
 }
 
+namespace {
+
+const bool kListed = SavedTables::Declare("monster", [] {
+    QStringList ids;
+    for (const MonsterPreset& preset : MonstersCollection::Presets())
+        ids.append(preset.Id);
+    return ids;
+});
+
+} // namespace
+
 const QList<MonsterPreset>& MonstersCollection::Presets() {
+    static_cast<void>(kListed);
     return Assets::Load<MonstersCollection>("MonstersCollection")->objects;
 }
 

@@ -20,7 +20,7 @@ constexpr int kMostInt = std::numeric_limits<int>::max();
 // A drop as the document holds it, its item by path, so that a path that names no item of ours is seen as such.
 struct SavedDrop {
     void Members(Record& record) {
-        record("item", item);
+        record("item", item, Saved::Id("item file"));
         record("count", count);
         record("probability", probability);
         record("isInactive", isInactive);
@@ -36,8 +36,8 @@ struct SavedReward {
     void Members(Record& record) {
         record("rewardCoins", rewardCoins);
         record("exp", exp);
-        record("usualRewardBlock", usualRewardBlock);
-        record("upgradedRewardBlock", upgradedRewardBlock);
+        record("usualRewardBlock", usualRewardBlock, Saved::IndexOf("rung"));
+        record("upgradedRewardBlock", upgradedRewardBlock, Saved::IndexOf("rung"));
         record("usualItem", usualItem);
         record("upgradedItem", upgradedItem);
     }
@@ -98,9 +98,12 @@ MonsterReward InPlay(const SavedReward& saved) {
     return reward;
 }
 
+const bool kDeclared = SavedDocuments::Declare<UnpaidRewards>(UnpaidRewards::kKey);
+
 } // namespace
 
 void MonsterRewardOffer::Awake() {
+    static_cast<void>(kDeclared);
     AdwellController::OnRewardedAdAbandoned.Add(this, &MonsterRewardOffer::OnVideoMissed);
     GameController::OnGameReset.Add(this, &MonsterRewardOffer::OnGameReset);
 }

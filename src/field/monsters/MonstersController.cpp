@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/SavedDocument.h"
 #include "engine/SavedNames.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -25,6 +26,7 @@ constexpr int kBlocksUntilSureArrival = 30;
 constexpr double kDeathTime = 0.7;
 // Set from a death until quests, contracts and collections have heard of it.
 constexpr auto kUnannouncedKey = "UnannouncedMonsterKill";
+const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnannouncedKey, Saved::Id("monster"));
 
 constexpr double kNumberTime = 1;
 constexpr double kNumberTilt = 30;

@@ -10,6 +10,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Saturating.h"
+#include "engine/SavedDocument.h"
 #include "engine/SavedNames.h"
 #include "field/FieldSounds.h"
 #include "field/GameController.h"
@@ -29,10 +30,18 @@ const QList<LevelPreset>& LevelPresets() {
     return Assets::Load<LevelCollection>("LevelCollection")->objects;
 }
 
+const bool kListed = SavedTables::Declare("level", [] {
+    QStringList levels;
+    for (const LevelPreset& preset : LevelPresets())
+        levels.append(QString::number(preset.Level));
+    return levels;
+});
+
 } // namespace
 
 void PlayerExperience::StartNewGame() {
     currentExpirience = currentExpirienceLevel = maxExpirienceLevel = 0;
+    static_cast<void>(kListed);
     levelMaxExpirience = LevelPresets().first().LevelExpirience;
     game_.State().SetScore(0);
     Q_EMIT changed();

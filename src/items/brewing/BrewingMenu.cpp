@@ -15,6 +15,14 @@
 
 namespace {
 
+// The field's state names the recipe at work by its name.
+const bool kListed = SavedTables::Declare("brewing recipe", [] {
+    QStringList names;
+    for (const PotionRecipe* recipe : Assets::LoadAll<PotionRecipe>("Recipes/Brewing"))
+        names.append(recipe->name);
+    return names;
+});
+
 constexpr auto brewSfx = "brew";
 
 const QString& IdOf(const Recipe& recipe) {
@@ -28,6 +36,7 @@ void ReportBrew(const char* state, const QString& id) {
 } // namespace
 
 void BrewingMenu::Awake() {
+    static_cast<void>(kListed);
     LoadRecipes<PotionRecipe>("Recipes/Brewing");
     TimedStation::Awake();
     InventorySlot::OnBrewingPlaced.Add(this, &BrewingMenu::CheckPotions);

@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Run.h"
 #include "engine/Saturating.h"
+#include "engine/SavedDocument.h"
 #include "engine/Stage.h"
 #include "field/GameController.h"
 #include "field/grid/BlockSpawner.h"
@@ -25,9 +26,19 @@ bool IsFree(const InventorySlot* slot) {
     return slot->IsEmpty() && !slot->IsLifted();
 }
 
+// Saved stacks name their slot by its place in the chest.
+const bool kListed = SavedTables::Declare("chest slot", [] {
+    QStringList slots;
+    const qsizetype count = InventoryService::Instance() ? InventoryService::Instance()->GetSlots().size() : 0;
+    for (qsizetype slot = 0; slot < count; ++slot)
+        slots.append(QString::number(slot));
+    return slots;
+});
+
 } // namespace
 
 void InventoryService::Awake() {
+    static_cast<void>(kListed);
     slots_ = Scene::FindAll<InventorySlot>(slotsParent);
 }
 

@@ -19,6 +19,14 @@
 
 namespace {
 
+// The field's state names the recipe at work by its name.
+const bool kListed = SavedTables::Declare("melting recipe", [] {
+    QStringList names;
+    for (const MeltRecipeGrid* recipe : Assets::LoadAll<MeltRecipeGrid>("Recipes/Melting"))
+        names.append(recipe->name);
+    return names;
+});
+
 // The fire's roar follows the sound of lighting it, and is fainter from outside the popup.
 constexpr double kRoarDelay = 1.2;
 constexpr float kDistantVolume = 0.3F;
@@ -30,6 +38,7 @@ void ReportSmelt(const char* state, const QString& id) {
 } // namespace
 
 void MeltingMenuGrid::Awake() {
+    static_cast<void>(kListed);
     LoadRecipes<MeltRecipeGrid>("Recipes/Melting");
     TimedStation::Awake();
     InventorySlot::OnMeltingGridPlaced.Add(this, &MeltingMenuGrid::CheckRecipes);

@@ -4,7 +4,32 @@
 #include "items/model/Enchantment.h"
 #include "items/model/PotionBonus.h"
 
+#include "engine/SavedDocument.h"
+
+namespace {
+
+template <class Read> QStringList EachItem(Read read) {
+    QStringList ids;
+    for (const ItemSO* item : ItemsUtils::Instance()->items) {
+        if (const QString id = read(*item); !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+// Saves name an item by its name, an asset by its path, and equipment by the name of its type.
+const bool kListed =
+    SavedTables::Declare("item", [] { return EachItem(std::mem_fn(&ItemSO::name)); }) &&
+    SavedTables::Declare("item file", [] { return EachItem(std::mem_fn(&ItemSO::path)); }) &&
+    SavedTables::Declare("item type",
+                         [] { return EachItem([](const ItemSO& item) { return EnumName(item.type); }); }) &&
+    SavedTables::Declare("enchantment", [] { return ItemsUtils::Instance()->enchantmentsPresets.keys(); }) &&
+    SavedTables::Declare("potion bonus", [] { return ItemsUtils::Instance()->potionBonusPresets.keys(); });
+
+} // namespace
+
 ItemsUtils::ItemsUtils() : items(Assets::LoadAll<ItemSO>("Items")) {
+    static_cast<void>(kListed);
     for (ItemSO* item : items)
         inventoryItemsPresets.insert(item->name, item);
     for (Enchantment* enchantment : Assets::LoadAll<Enchantment>("EnchantRecipes"))

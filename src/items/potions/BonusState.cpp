@@ -1,7 +1,23 @@
 #include "items/potions/BonusState.h"
 
+#include "items/model/PotionBonus.h"
+
+namespace {
+
+// A bonus is saved by the name of its kind.
+const bool kListed = SavedTables::Declare("potion effect", [] {
+    QStringList kinds;
+    for (const PotionBonus* preset : Assets::LoadAll<PotionBonus>("PotionBonuses"))
+        kinds.append(EnumName(preset->type));
+    kinds.removeDuplicates();
+    return kinds;
+});
+
+} // namespace
+
 void TempBonus::Members(Record& record) {
-    record("id", id);
+    static_cast<void>(kListed);
+    record("id", id, Saved::Id("potion effect"));
     record("value", value);
     record("duration", duration);
     record("endTime", endTime);

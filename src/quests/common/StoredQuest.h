@@ -16,7 +16,7 @@ struct StoredQuest {
     bool RewardAvailable = false;
 
     void Members(Record& record) {
-        record("Id", Id);
+        record("Id", Id, Saved::Id("quest"));
         record("prevValue", prevValue);
         record("State", State);
         record("isNextFinished", isNextFinished);

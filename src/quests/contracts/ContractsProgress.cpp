@@ -7,6 +7,7 @@
 #include "engine/SavedNames.h"
 #include "field/monsters/MonsterPreset.h"
 #include "items/model/ItemsUtils.h"
+#include "quests/contracts/ContractPreset.h"
 #include "quests/contracts/ContractTerms.h"
 #include "quests/tasks/QuestController.h"
 
@@ -145,18 +146,32 @@ QList<int> ContractsProgress::ExpiredMonetizationContracts() const {
     return ids;
 }
 
+namespace {
+
+const bool kListed = SavedTables::Declare("contract", [] {
+    QStringList ids;
+    for (const ContractTerms& terms : {kSimpleContracts, kComplexContracts}) {
+        for (const ContractPreset& preset : Assets::Load<ContractsCollection>(terms.presets)->objects)
+            ids.append(QString::number(preset.Id));
+    }
+    return ids;
+});
+
+} // namespace
+
 void ContractsProgress::Members(Record& record) {
+    static_cast<void>(kListed);
     record("simpleContract", simple_.contract);
     record("complexContract", complex_.contract);
     record("simpleContractLastTimer", simple_.lastTimer);
     record("complexContractLastTimer", complex_.lastTimer);
-    record("simpleContractsFinished", simple_.finished);
-    record("complexContractsFinished", complex_.finished);
+    record("simpleContractsFinished", simple_.finished, Saved::Id("contract"));
+    record("complexContractsFinished", complex_.finished, Saved::Id("contract"));
     record("monetizationContractsExpired", monetizationContractsExpired);
 }
 
 void ContractsProgress::Contract::Members(Record& record) {
-    record("id", id);
+    record("id", id, Saved::Id("contract"));
     record("type", type);
     record("title", title);
     record("startTimer", startTimer);
@@ -177,11 +192,11 @@ void ContractsProgress::Goal::Members(Record& record) {
 
 void ContractsProgress::Reward::Members(Record& record) {
     record("category", category);
-    record("item", item);
+    record("item", item, Saved::Id("item"));
     record("count", count);
 }
 
 void ContractsProgress::ExpiredContract::Members(Record& record) {
-    record("id", id);
+    record("id", id, Saved::Id("contract"));
     record("expiredCount", expiredCount);
 }

@@ -9,7 +9,14 @@
 #include "items/chest/InventoryService.h"
 #include "quests/common/QuestToast.h"
 
+namespace {
+
+const bool kDeclared = SavedDocuments::Declare<StoredQuests>(StoryQuestController::QuestsJSON);
+
+} // namespace
+
 void StoryQuestController::OnCreated() {
+    static_cast<void>(kDeclared);
     MergeController::UnlockedNewLevel.Add(this, &StoryQuestController::UpdateMaxOpenLevel);
     Init(!Restore(LoadQuests()));
 }

@@ -9,6 +9,7 @@
 #include "field/saving/SaveAll.h"
 #include "items/brewing/BrewingMenu.h"
 #include "items/equipment/EquipSlot.h"
+#include "quests/story/StoryQuest.h"
 #include "quests/tasks/QuestNews.h"
 #include "quests/tasks/QuestReward.h"
 #include "village/VillageProgress.h"
@@ -24,7 +25,22 @@ constexpr auto kBridge = "Bridge";
 
 } // namespace
 
+namespace {
+
+const bool kDeclared =
+    SavedDocuments::Declare<StoredQuests>(QuestController::QuestsJSON) && SavedTables::Declare("quest", [] {
+        QStringList ids;
+        for (const Quest& quest : Assets::Load<QuestCollection>("QuestCollection")->objects)
+            ids.append(quest.Id);
+        for (const StoryQuest& quest : Assets::Load<StoryQuestCollection>("StoryQuestCollection")->objects)
+            ids.append(quest.Id);
+        return ids;
+    });
+
+} // namespace
+
 void QuestController::OnCreated() {
+    static_cast<void>(kDeclared);
     MergeController::UnlockedNewLevel.Add(this, &QuestController::UpdateMaxOpenLevel);
     GameController::OnChestItemAdded.Add(this, [this](const Item& item, int) { OnChestItemAdded(item); });
     MonstersController::OnMonsterKilled.Add(this, &QuestController::OnMonsterKilled);

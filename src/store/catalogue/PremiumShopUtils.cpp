@@ -1,8 +1,22 @@
 #include "store/catalogue/PremiumShopUtils.h"
 
+#include "engine/SavedDocument.h"
+
 #include <cmath>
 
+namespace {
+
+const bool kListed = SavedTables::Declare("product", [] {
+    QStringList ids;
+    for (const PremiumStorePreset& preset : Assets::Load<PremiumStoreCollection>("NewPremiumStoreCollection")->objects)
+        ids.append(preset.id);
+    return ids;
+});
+
+} // namespace
+
 PremiumShopUtils::PremiumShopUtils() {
+    static_cast<void>(kListed);
     for (PremiumStorePreset& preset : Assets::Load<PremiumStoreCollection>("NewPremiumStoreCollection")->objects)
         presets_.append(&preset);
 }

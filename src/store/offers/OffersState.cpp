@@ -15,7 +15,7 @@ bool IsToday(DateTime time) {
 void OffersState::GlobalOffer::Members(Record& record) {
     record("id", id);
     record("seenCount", seenCount);
-    record("seenTime", seenTime);
+    record("seenTime", seenTime, Saved::kTime);
 }
 
 void OffersState::Members(Record& record) {
@@ -27,12 +27,12 @@ void OffersState::Members(Record& record) {
     record("archeryOfferSeen", archeryOfferSeen);
     record("archeryOfferBought", archeryOfferBought);
     record("crossbowReceived", crossbowReceived);
-    record("archeryOfferSeenDT", archeryOfferSeenDT);
+    record("archeryOfferSeenDT", archeryOfferSeenDT, Saved::kTime);
     record("totalBrews", totalBrews);
     record("totalMerge", totalMerge);
     record("brewingOpen", brewingOpen);
-    record("globalSeenDT", globalSeenDT);
-    record("rwChestLastSeenDT", rwChestLastSeenDT);
+    record("globalSeenDT", globalSeenDT, Saved::kTime);
+    record("rwChestLastSeenDT", rwChestLastSeenDT, Saved::kTime);
     record("rwChestDailySeenCount", rwChestDailySeenCount);
     record("globalOffers", globalOffers);
 }

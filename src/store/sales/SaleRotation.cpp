@@ -1,6 +1,28 @@
 #include "store/sales/SaleRotation.h"
 
+#include "engine/SavedDocument.h"
+
+namespace {
+
+const bool kListed =
+    SavedTables::Declare("sale",
+                         [] {
+                             QStringList ids;
+                             for (const SalePreset& sale : Assets::Load<SaleCollection>("SaleCollection")->objects)
+                                 ids.append(sale.Id);
+                             return ids;
+                         }) &&
+    SavedTables::Declare("super sale", [] {
+        QStringList ids;
+        for (const SuperSalePreset& sale : Assets::Load<SuperSaleCollection>("SuperSaleCollection")->objects)
+            ids.append(sale.Id);
+        return ids;
+    });
+
+} // namespace
+
 SaleRotation::SaleRotation() : superSalePresets(Assets::Load<SuperSaleCollection>("SuperSaleCollection")->objects) {
+    static_cast<void>(kListed);
     for (const SalePreset& sale : Assets::Load<SaleCollection>("SaleCollection")->objects)
         salePresets.append(&sale);
     std::ranges::stable_sort(salePresets, {}, &SalePreset::Index);

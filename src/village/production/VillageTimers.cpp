@@ -24,9 +24,14 @@ std::optional<DateTime> AsLocal(const QString& text) {
     return time && text.contains(zone) ? Clock::ToLocal(*time) : time;
 }
 
+// The local time of each producer's next harvest, by the name of its timer.
+const bool kDeclared = SavedDocuments::Declare<QMap<QString, QString>>(VillageTimers::TIMERS_NAME,
+                                                                       Saved::Keys("goods timer", Saved::kTime));
+
 } // namespace
 
 void VillageTimers::LoadSavedData() {
+    static_cast<void>(kDeclared);
     loaded = true;
     times_.clear();
     QMap<QString, QString> texts;

@@ -5,6 +5,7 @@
 #include "core/remote/SkyconfInitializer.h"
 #include "engine/Localization.h"
 #include "engine/Preferences.h"
+#include "engine/SavedDocument.h"
 #include "engine/SavedNames.h"
 #include "field/GameController.h"
 #include "field/chests/CurrencyPrize.h"
@@ -20,6 +21,7 @@ namespace {
 
 // Holds the id of a chest from its purchase until its reel stops.
 const QString kUnpaidChestKey = QStringLiteral("UnpaidChest");
+const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnpaidChestKey, Saved::Id("product"));
 
 const QString alchemyChestPopup = QStringLiteral("AlchemyChestPopup");
 const QString craftsmanChestPopupName = QStringLiteral("CraftsmanChestRoulettePopup");
