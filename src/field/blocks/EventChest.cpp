@@ -37,10 +37,10 @@ public:
 
 protected:
     // Goes on to the saved end, or with none saved starts afresh. Returns the end. A clock that was set back since the
-    // end was saved does not make the chest outlive a whole life from now.
-    DateTime CountDown(DateTime saved, double seconds) {
+    // end was saved does not make a chest of a fixed life outlive a whole life from now.
+    DateTime CountDown(DateTime saved, double seconds, bool fixedLife = true) {
         const DateTime whole = Clock::UtcNow().AddSeconds(seconds);
-        end_ = saved.IsSet() ? std::min(saved, whole) : whole;
+        end_ = !saved.IsSet() ? whole : fixedLife ? std::min(saved, whole) : saved;
         return end_;
     }
     bool HasRunOut() const { return end_ <= Clock::UtcNow(); }
@@ -72,7 +72,9 @@ private:
 class DragonslayerBox : public TimedChest {
 public:
     explicit DragonslayerBox(BrickController& block) {
-        Timers().UpdateDragonslayerChestTimer(CountDown(Timers().DragonslayerChestTimer(), Sale::OnFieldDuration()));
+        // The configuration may have shortened it since, and the cheat panel gives one a longer life.
+        Timers().UpdateDragonslayerChestTimer(
+            CountDown(Timers().DragonslayerChestTimer(), Sale::OnFieldDuration(), false));
         if (HasRunOut())
             Log::Info("Expired dragonslayerChestTimer");
         Sale::Instance()->SetDragonslayerChest(&block);
