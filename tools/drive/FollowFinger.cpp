@@ -66,6 +66,8 @@ bool FollowFinger(Player& player) {
 }
 
 bool FollowWhenAsked(Player& player, double patience) {
+    if (!player.IsRunning())
+        throw PlayerError("the game is not running");
     for (double waited = 0; player.IsRunning(); waited += kGlance) {
         if (FollowFinger(player))
             return true;
