@@ -13,9 +13,12 @@
 // for each value, where the document is taken into play.
 namespace Saved {
 
-// "The saved item Copper Spade is not in the game, and is left out".
+// "The saved item Copper Spade is not in the game, and is left out"; a name left empty reads "".
 template <class Value> void Unknown(const QString& what, const Value& value) {
-    Log::Warning("The saved {0} {1} is not in the game, and is left out", what, value);
+    QString named = ToText(value);
+    if (named.isEmpty())
+        named = QStringLiteral(R"("")");
+    Log::Warning("The saved {0} {1} is not in the game, and is left out", what, named);
 }
 
 // The value within [least, most]; outside it, the nearer end, said in the log.

@@ -78,7 +78,7 @@ std::optional<MonsterDrop> InPlay(const std::optional<SavedDrop>& saved) {
     const QString name = saved->item.startsWith(kItemsFolder) ? saved->item.mid(kItemsFolder.size()) : QString();
     ItemSO* item = ItemsUtils::Instance()->GetItemByName(name);
     if (!item || item->path != saved->item) {
-        Saved::Unknown("item of a monster's reward", saved->item.isEmpty() ? QString(R"("")") : saved->item);
+        Saved::Unknown("item of a monster's reward", saved->item);
         return std::nullopt;
     }
     return MonsterDrop{item, Saved::Within("count of a monster's drop", saved->count, 1, kMostInt), saved->probability,
