@@ -15,8 +15,22 @@ QMap<QString, QList<SavedNumber>> All();
 
 } // namespace SavedNumbers
 
-// Reads the record stored under a key; false, and the record untouched, when there is none. An unreadable document is
-// set aside and its last good copy read in its place.
+// What keeps the text from being read as a T; nothing when it can be. Whatever it reads goes into a scratch T.
+template <class T> QStringList TryReading(const QString& text) {
+    T scratch{};
+    return Json::Read(text, scratch, JsonRules::Trial);
+}
+
+// Tells the store how the document under a key is read, so that it tries it at each launch before anything is taken
+// into play. Once for the program, at namespace scope: `const bool declared = DeclareDocument<Rewards>("Rewards");`.
+// Every document that LoadDocument reads is declared.
+template <class T> bool DeclareDocument(const QString& key) {
+    Preferences::DeclareReader(key, &TryReading<T>);
+    return true;
+}
+
+// Reads the record stored under a key; false, and the record untouched, when there is none. Every declared document was
+// tried at the launch, and the game went on from its spare copy if one could not be read.
 template <class T> bool LoadDocument(const QString& key, T& value) {
     // A document that is its own one instance lists itself (SavedDocument below).
     if constexpr (std::is_default_constructible_v<T> && !std::derived_from<T, Lazy<T>>) {
@@ -53,9 +67,11 @@ protected:
     virtual void OnLoaded() {}
 
 private:
-    // Listed from the start, so that a document that the game reads only when it is needed is listed all the same.
+    // Listed and declared from the start, so that a document that the game reads only when it is needed is listed all
+    // the same, and tried at the launch.
     static inline const bool listed_ =
-        (SavedNumbers::Note(T::kKey, [] { return Json::ListNumbers(static_cast<T&>(*T::Instance())); }), true);
+        (SavedNumbers::Note(T::kKey, [] { return Json::ListNumbers(static_cast<T&>(*T::Instance())); }),
+         DeclareDocument<T>(T::kKey));
 
     void OnCreated() final {
         static_cast<void>(listed_);

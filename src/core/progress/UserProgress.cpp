@@ -58,6 +58,8 @@ QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
 
+const bool declared = DeclareDocument<ProgressWithStations>(UserProgress::kKey);
+
 } // namespace
 
 UserProgress::UserProgress() {

@@ -17,6 +17,8 @@ struct UnpaidRewards {
     QList<MonsterReward> rewards;
 };
 
+const bool declared = DeclareDocument<UnpaidRewards>(UnpaidRewards::kKey);
+
 } // namespace
 
 void MonsterRewardOffer::Awake() {

@@ -9,6 +9,10 @@
 #include "items/chest/InventoryService.h"
 #include "quests/common/QuestToast.h"
 
+namespace {
+const bool declared = DeclareDocument<StoredQuests>(StoryQuestController::QuestsJSON);
+}
+
 void StoryQuestController::OnCreated() {
     MergeController::UnlockedNewLevel.Add(this, &StoryQuestController::UpdateMaxOpenLevel);
     Init(!Restore(LoadQuests()));

@@ -16,6 +16,8 @@
 
 namespace {
 
+const bool declared = DeclareDocument<StoredQuests>(QuestController::QuestsJSON);
+
 constexpr auto kPotionQuest = "Potion";
 constexpr auto kBrewingStand = "BrewingStandButton";
 constexpr int kBrewingStandLevel = 12;

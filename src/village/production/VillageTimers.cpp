@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kSixty = 60;
 
+const bool declared = DeclareDocument<QMap<QString, QString>>(VillageTimers::TIMERS_NAME);
+
 // "2026-05-01T14:03:27.51+02:00"
 QString WithOffset(DateTime local) {
     static const QRegularExpression trailingZeros(R"(\.0*$|(\.\d*[1-9])0+$)");
