@@ -18,14 +18,32 @@ constexpr auto kSetAsideFolder = "set-aside";
 constexpr auto kLineageKey = "SaveLineage";
 constexpr int kFramesBetweenRetries = 120;
 
-QMap<QString, Preferences::Check>& DeclaredReaders() {
-    static QMap<QString, Preferences::Check> readers;
+struct NamedReader {
+    QString namingKey;
+    std::function<QString(const QString&)> name;
+    Preferences::Check check;
+};
+
+struct Readers {
+    QMap<QString, Preferences::Check> byKey;
+    QList<NamedReader> named;
+};
+
+Readers& DeclaredReaders() {
+    static Readers readers;
     return readers;
 }
 
-// The reader of the document under a key; none when nothing in the game reads it.
-Preferences::Check ReaderOf(const QString& key) {
-    return DeclaredReaders().value(key);
+// The reader of the document under a key, among these values; none when nothing in the game reads it.
+Preferences::Check ReaderOf(const QString& key, const QVariantMap& values) {
+    const Readers& readers = DeclaredReaders();
+    if (const auto found = readers.byKey.find(key); found != readers.byKey.end())
+        return *found;
+    for (const NamedReader& named : readers.named) {
+        if (values.contains(named.namingKey) && named.name(values[named.namingKey].toString()) == key)
+            return named.check;
+    }
+    return {};
 }
 
 bool WriteFile(const QString& path, const QByteArray& content) {
@@ -58,7 +76,12 @@ QString Preferences::FileIn(const QString& profile) {
 }
 
 void Preferences::DeclareReader(const QString& key, Check check) {
-    DeclaredReaders().insert(key, std::move(check));
+    DeclaredReaders().byKey.insert(key, std::move(check));
+}
+
+void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name,
+                                     Check check) {
+    DeclaredReaders().named.append({namingKey, std::move(name), std::move(check)});
 }
 
 // The spare copy is one moment of every document, and so is the file: a document taken from the one and put with the
@@ -113,7 +136,7 @@ void Preferences::Settle() {
 QStringList Preferences::Unreadable(const QVariantMap& values, const QString& where) {
     QStringList keys;
     for (const auto& [key, value] : values.asKeyValueRange()) {
-        const Check check = ReaderOf(key);
+        const Check check = ReaderOf(key, values);
         if (!check)
             continue;
         if (const QStringList errors = check(value.toString()); !errors.isEmpty()) {
@@ -190,7 +213,7 @@ void Preferences::Set(const QString& key, const QVariant& value) {
 std::optional<QString> Preferences::GetDocument(const QString& key, const Check& check) {
     if (!HasKey(key))
         return std::nullopt;
-    if (!ReaderOf(key))
+    if (!ReaderOf(key, values_))
         qWarning("No reader is declared for the saved document %s", qUtf8Printable(key));
     // Every declared document was read at the launch, so this one is not declared, and play has begun: the document
     // cannot come back alone from the spare copy, where it might disagree with the others.

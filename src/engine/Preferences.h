@@ -51,9 +51,11 @@ public:
     // What keeps a document from being read; nothing when it can be.
     using Check = std::function<QStringList(const QString& text)>;
     // Each kind of document says how it is read, once for the program, so that the store can try every one of them
-    // before anything is taken into play. A key that the game makes at run time, such as the field's name, is declared
-    // by whoever makes it, as it will be.
+    // before anything is taken into play. The key of a document that the game names at run time is named by a member
+    // of another document, which `name` finds in that document's text.
     static void DeclareReader(const QString& key, Check check);
+    static void DeclareNamedReader(const QString& namingKey, std::function<QString(const QString& text)> name,
+                                   Check check);
 
     // Once the launch is running, and before anybody reads the store: when the file is damaged or missing, or one of
     // its documents cannot be read by its reader, the whole game comes back from the spare copy. Throws ProfileError

@@ -36,7 +36,7 @@
 
 namespace {
 
-// The field is saved under the name of its object in FieldSystems.qml.
+// The field is saved under the name of its object in FieldSystems.qml, also when the progress does not name it.
 const bool declared = DeclareDocument<GameState>("MergeField");
 
 constexpr float kShortestIdleCheck = 1.0F;

@@ -58,7 +58,18 @@ QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
 
-const bool declared = DeclareDocument<ProgressWithStations>(UserProgress::kKey);
+// The field's document is under the game id that the progress names.
+QString GameIdIn(const QString& text) {
+    struct {
+        void Members(Record& record) { record("currentGameId", currentGameId); }
+        QString currentGameId;
+    } progress;
+    Json::Read(text, progress);
+    return progress.currentGameId;
+}
+
+const bool declared = (DeclareDocument<ProgressWithStations>(UserProgress::kKey),
+                       Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>), true);
 
 } // namespace
 
