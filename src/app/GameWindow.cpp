@@ -22,8 +22,17 @@ GameWindow::GameWindow(const LaunchOptions& options) {
     setMinimumSize(kSmallest);
     resize(kPhone.scaled(kPhone.boundedTo(screen()->availableSize() * kShareOfScreen), Qt::KeepAspectRatio));
 
-    run_ = CreateRun(*this, options);
-    StartGame(*run_);
+    try {
+        run_ = CreateRun(*this, options);
+        StartGame(*run_);
+    } catch (const ProfileError& error) {
+        refusal_ = error;
+        elsewhere_ = std::make_unique<QTemporaryDir>();
+        LaunchOptions refused = options;
+        refused.profile = elsewhere_->path();
+        run_ = CreateRun(*this, refused);
+        ShowRefusal(*run_, error);
+    }
 
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::FollowBackground);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::FollowBackground);

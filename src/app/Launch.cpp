@@ -1,5 +1,7 @@
 #include "app/Launch.h"
 
+#include "engine/Localization.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 
@@ -48,4 +50,14 @@ std::unique_ptr<Run> CreateRun(QQuickWindow& window, const LaunchOptions& option
 void StartGame(Run& run) {
     Scene::Instantiate("LastingObjects", run.GetStage().LastingLayer());
     run.GetStage().ShowScene("LoaderScreen");
+}
+
+void ShowRefusal(Run& run, const ProfileError& error) {
+    run.GetStage().ShowEmptyScene();
+    // Paths and the file's own words run left to right, also in a sentence that runs the other way.
+    QVariantList values;
+    for (const QString& value : error.values)
+        values.append(QChar(0x2066) + value + QChar(0x2069));
+    const QString message = Localization::Text(error.key, values);
+    Scene::Instantiate("RefusalScreen", run.GetStage().CurrentScene(), {{"message", message}});
 }

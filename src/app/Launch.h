@@ -10,3 +10,7 @@ std::unique_ptr<Run> CreateRun(QQuickWindow& window, const LaunchOptions& option
 
 // Puts the lasting objects and the loader screen on the stage.
 void StartGame(Run& run);
+
+struct ProfileError;
+// In place of the game, says why it cannot use its profile; its button quits.
+void ShowRefusal(Run& run, const ProfileError& error);

@@ -46,8 +46,11 @@ int main(int argc, char** argv) {
         options.developer = DELVEWICK_DEVELOPER;
         QuitOnSignals(application);
         GameWindow window(options);
+        if (window.Refusal())
+            std::fprintf(stderr, "%s\n", window.Refusal()->what());
         window.show();
-        return QGuiApplication::exec();
+        const int code = QGuiApplication::exec();
+        return window.Refusal() ? 1 : code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,25 +1,51 @@
 #include "engine/Preferences.h"
 
+#include "engine/Format.h"
 #include "engine/JsonNode.h"
 #include "engine/Ledger.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QUuid>
 
 namespace {
 
 constexpr auto kFileName = "preferences.sqlite";
 constexpr auto kLastGoodName = "preferences.last-good.json";
 constexpr auto kSetAsideFolder = "set-aside";
+// Which game the store holds: made with a new one, it goes into every spare copy and comes back with it. A spare copy
+// without it was made before there was any, and is taken to be of the game in the store.
+constexpr auto kLineageKey = "SaveLineage";
 constexpr int kFramesBetweenRetries = 120;
 
-bool LooksLikeDocument(const QVariant& value) {
-    return value.toString().startsWith(u'{');
+struct NamedReader {
+    QString namingKey;
+    std::function<QString(const QString&)> name;
+    Preferences::Check check;
+};
+
+struct Readers {
+    QMap<QString, Preferences::Check> byKey;
+    QList<NamedReader> named;
+};
+
+Readers& DeclaredReaders() {
+    static Readers readers;
+    return readers;
 }
 
-QStringList CheckIsObject(const QString& text) {
-    return JsonIn::Read(text, JsonRules::Trial, [](const JsonIn& in) { in.ExpectObject(); });
+// The reader of the document under a key, among these values; none when nothing in the game reads it.
+Preferences::Check ReaderOf(const QString& key, const QVariantMap& values) {
+    const Readers& readers = DeclaredReaders();
+    if (const auto found = readers.byKey.find(key); found != readers.byKey.end())
+        return *found;
+    for (const NamedReader& named : readers.named) {
+        if (values.contains(named.namingKey) && named.name(values[named.namingKey].toString()) == key)
+            return named.check;
+    }
+    return {};
 }
 
 bool WriteFile(const QString& path, const QByteArray& content) {
@@ -29,32 +55,117 @@ bool WriteFile(const QString& path, const QByteArray& content) {
 
 } // namespace
 
+ProfileError::ProfileError(const QString& key, const QStringList& values)
+    : std::runtime_error(FormatList(Localization::Terms("en").value(key, key), values).toStdString()), key(key),
+      values(values) {}
+
 Preferences::Preferences(const QString& profile)
     : profile_(profile), lock_(profile_.filePath("lock")), file_(FileIn(profile)) {
-    profile_.mkpath(".");
+    if (!profile_.mkpath("."))
+        throw ProfileError("ProfileError.CannotMake", {profile});
     lock_.setStaleLockTime(0);
     if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
-        throw ProfileError(Format("Delvewick is already running on the profile {0}", profile).toStdString());
+        throw ProfileError("ProfileError.Busy", {profile});
 
+    condition_ = file_.Read(values_);
+    if (condition_ == PreferencesFile::Condition::Unreadable)
+        throw ProfileError("ProfileError.Unreadable", {profile, file_.LastError()});
     ReadLastGood();
-    const PreferencesFile::Condition condition = file_.Read(values_);
-    if (condition == PreferencesFile::Condition::Unreadable)
-        throw ProfileError(Format("Cannot read the saved game in {0}: {1}", profile, file_.LastError()).toStdString());
-    // A file cut to nothing is still a valid database, so it is known by the copy that outlived it.
-    const bool emptied = values_.isEmpty() && !lastGood_.isEmpty() && profile_.exists(kFileName);
-    if (condition == PreferencesFile::Condition::Damaged || emptied)
-        RecoverFile();
-
-    for (const QString& key : values_.keys()) {
-        if (!LooksLikeDocument(values_[key]) && !LooksLikeDocument(lastGood_.value(key)))
-            continue;
-        if (const QStringList errors = CheckIsObject(GetString(key)); !errors.isEmpty())
-            RecoverDocument(key, errors.first(), CheckIsObject);
-    }
 }
 
 QString Preferences::FileIn(const QString& profile) {
     return QDir(profile).filePath(kFileName);
+}
+
+void Preferences::DeclareReader(const QString& key, Check check) {
+    DeclaredReaders().byKey.insert(key, std::move(check));
+}
+
+void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name,
+                                     Check check) {
+    DeclaredReaders().named.append({namingKey, std::move(name), std::move(check)});
+}
+
+// The spare copy is one moment of every document, and so is the file: a document taken from the one and put with the
+// others of the other could hold a block, an item or a coin twice, or not at all. So the game goes on either from the
+// file as a whole or from the spare copy as a whole, and what cannot be read in the one it goes on from starts afresh.
+void Preferences::Settle() {
+    const bool fileLost = condition_ == PreferencesFile::Condition::Damaged || values_.isEmpty();
+    const QStringList unreadable = fileLost ? QStringList() : Unreadable(values_, kFileName);
+    const bool spareReads = spareFound_ && spareProblem_.isEmpty();
+    const QStringList spareUnreadable = spareReads ? Unreadable(lastGood_, kLastGoodName) : QStringList();
+    const bool spareWhole = spareReads && spareUnreadable.isEmpty();
+    // What the file's journal holds is lost with the file, and SQLite would remove it.
+    const QString journal = QString(kFileName) + "-wal";
+    if (!profile_.exists(kFileName) && profile_.exists(journal)) {
+        const QString aside = SetAsidePath(journal);
+        if (QFile::rename(profile_.filePath(journal), aside))
+            Log::Error("The journal of a missing saved game was set aside as {0}", aside);
+    }
+
+    if (fileLost && spareReads) {
+        // A file cut to nothing is still a valid database, so it is known by the copy that outlived it.
+        RestoreFromSpare(spareUnreadable);
+    } else if (fileLost) {
+        if (condition_ == PreferencesFile::Condition::Damaged)
+            SetFileAside(file_.LastError());
+        // Without either, this is a new game; with an unreadable spare copy alone, a lost one.
+        if (condition_ == PreferencesFile::Condition::Damaged || spareFound_)
+            Report(SaveTrouble::Lost);
+    } else if (!unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()) {
+        RestoreFromSpare({});
+    } else if (!unreadable.isEmpty()) {
+        for (const QString& key : unreadable) {
+            SetDocumentAside(key, "it cannot be read, and there is no spare copy of this game that can");
+            DeleteKey(key);
+        }
+        Report(SaveTrouble::Lost);
+    }
+
+    // The next pause renews the spare copy, which must not overwrite one that cannot be read, or one of another game.
+    if (spareFound_ && !spareWhole) {
+        SetSpareAside(spareProblem_.isEmpty() ? "a document in it cannot be read" : spareProblem_);
+    } else if (spareFound_ && !SpareIsOfThisGame()) {
+        SetSpareAside("it is a copy of another game than the saved one");
+    }
+    // It goes with the first write, and does not make one of its own.
+    if (!values_.contains(kLineageKey)) {
+        values_.insert(kLineageKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        lineageUnwritten_ = true;
+    }
+}
+
+QStringList Preferences::Unreadable(const QVariantMap& values, const QString& where) {
+    QStringList keys;
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        const Check check = ReaderOf(key, values);
+        if (!check)
+            continue;
+        if (const QStringList errors = check(value.toString()); !errors.isEmpty()) {
+            Log::Error("The saved document {0} in {1} cannot be read: {2}", key, where, errors.first());
+            keys.append(key);
+        }
+    }
+    return keys;
+}
+
+bool Preferences::SpareIsOfThisGame() const {
+    const QString spare = lastGood_.value(kLineageKey).toString();
+    return spare.isEmpty() || spare == values_.value(kLineageKey).toString();
+}
+
+void Preferences::RestoreFromSpare(const QStringList& unreadable) {
+    if (profile_.exists(kFileName))
+        SetFileAside(condition_ == PreferencesFile::Condition::Damaged ? file_.LastError()
+                     : values_.isEmpty()                               ? QString("it holds nothing")
+                                                                       : QString("a document in it cannot be read"));
+    values_ = lastGood_;
+    for (const QString& key : unreadable)
+        values_.remove(key);
+    changes_ = values_;
+    Log::Error("The game goes on from the spare copy {0}", profile_.filePath(kLastGoodName));
+    Report(unreadable.isEmpty() ? SaveTrouble::Restored : SaveTrouble::Lost);
+    WriteChanges(true);
 }
 
 QString Preferences::GetString(const QString& key, const QString& fallback) const {
@@ -94,7 +205,6 @@ void Preferences::DeleteKey(const QString& key) {
 }
 
 void Preferences::Set(const QString& key, const QVariant& value) {
-    vouched_.insert(key);
     if (values_.value(key) == value)
         return;
     values_.insert(key, value);
@@ -103,12 +213,19 @@ void Preferences::Set(const QString& key, const QVariant& value) {
 }
 
 std::optional<QString> Preferences::GetDocument(const QString& key, const Check& check) {
-    if (HasKey(key)) {
-        if (const QStringList errors = check(GetString(key)); !errors.isEmpty())
-            RecoverDocument(key, errors.first(), check);
+    if (!HasKey(key))
+        return std::nullopt;
+    if (!ReaderOf(key, values_))
+        qWarning("No reader is declared for the saved document %s", qUtf8Printable(key));
+    // Every declared document was read at the launch, so this one is not declared, and play has begun: the document
+    // cannot come back alone from the spare copy, where it might disagree with the others.
+    if (const QStringList errors = check(GetString(key)); !errors.isEmpty()) {
+        SetDocumentAside(key, errors.first());
+        DeleteKey(key);
+        Report(SaveTrouble::Lost);
+        return std::nullopt;
     }
-    vouched_.insert(key);
-    return HasKey(key) ? std::optional(GetString(key)) : std::nullopt;
+    return GetString(key);
 }
 
 bool Preferences::HasChangesBesides(const QString& key) const {
@@ -136,8 +253,11 @@ bool Preferences::WriteChanges(bool durable) {
         for (const QString& key : changes_.keys())
             Ledger::Note("written: " + key, 0);
     }
+    if (lineageUnwritten_)
+        changes_.insert(kLineageKey, values_.value(kLineageKey));
     const bool written = file_.Write(changes_, durable);
     if (written) {
+        lineageUnwritten_ = false;
         changes_.clear();
         frameChanges_.clear();
         flushWanted_ = false;
@@ -161,50 +281,61 @@ void Preferences::Report(SaveTrouble trouble) {
 
 void Preferences::ReadLastGood() {
     QFile file(profile_.filePath(kLastGoodName));
-    if (file.open(QIODevice::ReadOnly))
-        lastGood_ = QJsonDocument::fromJson(file.readAll()).toVariant().toMap();
+    spareFound_ = file.exists();
+    if (!spareFound_)
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        spareProblem_ = file.errorString();
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        spareProblem_ = Format("{0} at byte {1}", error.errorString(), error.offset);
+    } else if (!document.isObject()) {
+        spareProblem_ = "it is not a JSON object";
+    } else {
+        lastGood_ = document.toVariant().toMap();
+    }
 }
 
 void Preferences::RenewLastGood() {
-    QVariantMap copy = values_;
-    for (const auto& [key, older] : lastGood_.asKeyValueRange()) {
-        if (copy.contains(key) && LooksLikeDocument(older) && !vouched_.contains(key))
-            copy.insert(key, older);
-    }
-    if (copy == lastGood_)
+    if (values_ == lastGood_)
         return;
-    if (WriteFile(profile_.filePath(kLastGoodName), QJsonDocument::fromVariant(copy).toJson())) {
-        lastGood_ = copy;
-    } else {
-        Log::Warning("The spare copy of the saved game could not be renewed");
+    if (!spareStuck_ && WriteFile(profile_.filePath(kLastGoodName), QJsonDocument::fromVariant(values_).toJson())) {
+        lastGood_ = values_;
+        copyFailing_ = false;
+        return;
     }
+    Log::Warning("The spare copy of the saved game could not be renewed");
+    if (!std::exchange(copyFailing_, true))
+        Report(SaveTrouble::CopyFailed);
 }
 
-void Preferences::RecoverFile() {
+void Preferences::SetFileAside(const QString& problem) {
     const QString aside = SetAsidePath(kFileName);
     if (!file_.MoveTo(aside))
-        throw ProfileError(Format("The saved game is damaged and cannot be moved to {0}", aside).toStdString());
-    Log::Error("The saved game is damaged ({0}) and was set aside as {1}", file_.LastError(), aside);
-    values_ = changes_ = lastGood_;
-    Report(lastGood_.isEmpty() ? SaveTrouble::Lost : SaveTrouble::Restored);
-    WriteChanges(true);
+        throw ProfileError("ProfileError.Immovable", {profile_.path(), aside});
+    Log::Error("The saved game was set aside as {0}: {1}", aside, problem);
 }
 
-void Preferences::RecoverDocument(const QString& key, const QString& problem, const Check& check) {
+void Preferences::SetSpareAside(const QString& problem) {
+    const QString aside = SetAsidePath(kLastGoodName);
+    if (QFile::rename(profile_.filePath(kLastGoodName), aside)) {
+        Log::Error("The spare copy of the saved game was set aside as {0}: {1}", aside, problem);
+    } else {
+        spareStuck_ = true;
+        Log::Error("The spare copy of the saved game cannot be set aside, and is kept as it is: {0}", problem);
+    }
+    lastGood_.clear();
+}
+
+void Preferences::SetDocumentAside(const QString& key, const QString& problem) {
     const QString aside = SetAsidePath(QString::fromLatin1(key.toUtf8().toPercentEncoding()) + ".json");
     // If even that cannot be written, it stays in the store under another key.
     if (!WriteFile(aside, GetString(key).toUtf8()))
         Set(key + ".unreadable", GetString(key).toUtf8().toBase64());
-    Log::Error("The saved document {0} is unreadable ({1}) and was set aside as {2}", key, problem, aside);
-
-    const QString older = lastGood_.value(key).toString();
-    if (lastGood_.contains(key) && check(older).isEmpty()) {
-        SetString(key, older);
-        Report(SaveTrouble::Restored);
-    } else {
-        DeleteKey(key);
-        Report(SaveTrouble::Lost);
-    }
+    Log::Error("The saved document {0} was set aside as {1}: {2}", key, aside, problem);
 }
 
 QString Preferences::SetAsidePath(const QString& name) const {

@@ -10,20 +10,26 @@
 #include <optional>
 #include <stdexcept>
 
-// The profile cannot be used at all; the message is for the player.
+// The profile cannot be used at all. `what` says why in English, for the console; the player is shown the text of
+// `key` in data/text, with `values` filled in.
 struct ProfileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    ProfileError(const QString& key, const QStringList& values);
+
+    QString key;
+    QStringList values;
 };
 
 // Something the player should be told about the saved game.
-enum class SaveTrouble { Restored, Lost, WriteFailed };
+enum class SaveTrouble { Restored, Lost, WriteFailed, CopyFailed };
 
 // The key-value store that holds everything saved. Reads and writes go to memory; one frame's writes reach the file
-// together. Nothing unreadable is ever overwritten: it is moved to the profile's "set-aside" folder, and the game goes
-// on from the copy made at the last pause.
+// together. Each pause leaves a spare copy of the whole store, from which the game comes back when its file is damaged
+// or missing, or a document in it cannot be read. Nothing unreadable is ever overwritten: it is moved to the profile's
+// "set-aside" folder first.
 class Preferences {
 public:
-    // Throws ProfileError when another launch holds the profile, or its file is there but cannot be opened.
+    // Throws ProfileError when another launch holds the profile, the profile cannot be made, or its file is there but
+    // cannot be opened.
     explicit Preferences(const QString& profile);
 
     // The store of the current launch.
@@ -42,8 +48,21 @@ public:
     // This frame's writes go all the way to the disk.
     void Flush() { flushWanted_ = true; }
 
-    // The JSON document under a key, in a version in which `check` finds no errors.
+    // What keeps a document from being read; nothing when it can be.
     using Check = std::function<QStringList(const QString& text)>;
+    // Each kind of document says how it is read, once for the program, so that the store can try every one of them
+    // before anything is taken into play. The key of a document that the game names at run time is named by a member
+    // of another document, which `name` finds in that document's text.
+    static void DeclareReader(const QString& key, Check check);
+    static void DeclareNamedReader(const QString& namingKey, std::function<QString(const QString& text)> name,
+                                   Check check);
+
+    // Once the launch is running, and before anybody reads the store: when the file is damaged or missing, or one of
+    // its documents cannot be read by its reader, the whole game comes back from the spare copy. Throws ProfileError
+    // when what it replaces cannot be set aside.
+    void Settle();
+
+    // The JSON document under a key, in a version in which `check` finds no errors.
     std::optional<QString> GetDocument(const QString& key, const Check& check);
 
     // Whether this frame has changed a key other than this one. What earlier frames changed and a failed write still
@@ -62,23 +81,35 @@ private:
     bool WriteChanges(bool durable);
     void ReadLastGood();
     void RenewLastGood();
-    void RecoverFile();
-    void RecoverDocument(const QString& key, const QString& problem, const Check& check);
+    // The keys of the documents among `values` that their readers cannot read, each said in the log.
+    static QStringList Unreadable(const QVariantMap& values, const QString& where);
+    bool SpareIsOfThisGame() const;
+    void RestoreFromSpare(const QStringList& unreadable);
+    void SetFileAside(const QString& problem);
+    void SetSpareAside(const QString& problem);
+    void SetDocumentAside(const QString& key, const QString& problem);
     QString SetAsidePath(const QString& name) const;
     void Report(SaveTrouble trouble);
 
     QDir profile_;
     QLockFile lock_;
     PreferencesFile file_;
+    PreferencesFile::Condition condition_ = PreferencesFile::Condition::Sound;
     QVariantMap values_;
     QVariantMap changes_;
     // The keys changed since the last commit.
     QSet<QString> frameChanges_;
+    // The spare copy, as it is on the disk.
     QVariantMap lastGood_;
-    // Documents that this launch has read or written, and so knows to be sound.
-    QSet<QString> vouched_;
+    bool spareFound_ = false;
+    // Empty while the spare copy reads as a whole.
+    QString spareProblem_;
+    // An unreadable spare copy that could not be set aside must not be overwritten either.
+    bool spareStuck_ = false;
     QList<SaveTrouble> troubles_;
     int framesUntilRetry_ = 0;
     bool flushWanted_ = false;
     bool failing_ = false;
+    bool copyFailing_ = false;
+    bool lineageUnwritten_ = false;
 };

@@ -31,6 +31,16 @@ Run::Run(QQuickWindow& window, LaunchOptions options)
         qFatal("A launch is already running");
     current = this;
     RunState::ResetAll();
+    // The readers of the documents may need the launch, to look up what the documents name.
+    try {
+        preferences_->Settle();
+    } catch (...) {
+        while (!kept_.empty())
+            kept_.pop_back();
+        RunState::ResetAll();
+        current = nullptr;
+        throw;
+    }
     qml_->addImportPath(":/qml");
     stage_ = std::make_unique<Stage>(window, *qml_);
 }

@@ -7,9 +7,17 @@
 
 #include <functional>
 
+// What keeps the text from being read as a T; nothing when it can be. Whatever it reads goes into a scratch T.
+template <class T> QStringList TryReading(const QString& text) {
+    T scratch{};
+    return Json::Read(text, scratch, JsonRules::Trial);
+}
+
 // Every document that the game can read, by its key, with its members, for the developer tools that try each one at
 // its edges. A document is declared where it is read, whether the game reads it at every launch or only when it is
-// needed, under a key that is fixed or named at run time. What LoadDocument reads is listed all the same.
+// needed, under a key that is fixed or named at run time. What LoadDocument reads is listed all the same. A document
+// under a fixed key is also tried at each launch, before anything is taken into play (Preferences::DeclareReader):
+// declare it once for the program, at namespace scope, `const bool kDeclared = SavedDocuments::Declare<Rewards>(kKey);`.
 namespace SavedDocuments {
 
 using Keys = std::function<QStringList()>;
@@ -30,6 +38,7 @@ template <class T> bool Declare(Keys keys, Saved::Meaning meaning = {}) {
 }
 
 template <class T> bool Declare(const QString& key, Saved::Meaning meaning = {}) {
+    Preferences::DeclareReader(key, &TryReading<T>);
     return Declare<T>([key] { return QStringList{key}; }, meaning);
 }
 
@@ -68,8 +77,8 @@ QMap<QString, QStringList> All();
 
 } // namespace SavedTables
 
-// Reads the record stored under a key; false, and the record untouched, when there is none. An unreadable document is
-// set aside and its last good copy read in its place.
+// Reads the record stored under a key; false, and the record untouched, when there is none. Every declared document was
+// tried at the launch, and the game went on from its spare copy if one could not be read.
 template <class T> bool LoadDocument(const QString& key, T& value) {
     // A document that is its own one instance lists itself (SavedDocument below).
     if constexpr (std::is_default_constructible_v<T> && !std::derived_from<T, Lazy<T>>) {
@@ -106,10 +115,11 @@ protected:
     virtual void OnLoaded() {}
 
 private:
-    // Declared from the start, so that a document that the game reads only when it is needed is listed all the same.
-    // It lists the one instance, which a scratch copy would take the place of.
+    // Declared from the start, so that a document that the game reads only when it is needed is listed all the same,
+    // and tried at the launch. It lists the one instance, which a scratch copy would take the place of.
     static inline const bool declared_ =
-        (SavedDocuments::Declare([] { return QStringList{T::kKey}; },
+        (Preferences::DeclareReader(T::kKey, &TryReading<T>),
+         SavedDocuments::Declare([] { return QStringList{T::kKey}; },
                                  [] { return Json::ListMembers(static_cast<T&>(*T::Instance())); }),
          true);
 

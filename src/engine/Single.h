@@ -50,7 +50,11 @@ public:
 
 protected:
     Lazy() = default;
-    ~Lazy() override { instance_ = nullptr; }
+    // Another one, made only to try reading a document into, leaves the instance be.
+    ~Lazy() override {
+        if (static_cast<Lazy*>(instance_) == this)
+            instance_ = nullptr;
+    }
 
     virtual void OnCreated() {}
 

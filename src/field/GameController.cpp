@@ -11,6 +11,7 @@
 #include "engine/Popup.h"
 #include "engine/Random.h"
 #include "engine/Run.h"
+#include "engine/SavedDocument.h"
 #include "engine/Stage.h"
 #include "field/ChestBridge.h"
 #include "field/FieldSounds.h"
@@ -34,6 +35,9 @@
 #include "village/buttons/ButtonBuildingActivator.h"
 
 namespace {
+
+// The field is saved under the name of its object in FieldSystems.qml, also when the progress does not name it.
+const bool kDeclared = SavedDocuments::Declare<GameState>("MergeField");
 
 constexpr float kShortestIdleCheck = 1.0F;
 constexpr float kLongestIdleCheck = 1.2F;

@@ -1,4 +1,7 @@
+#include "app/GameWindow.h"
+#include "engine/Button.h"
 #include "engine/Localization.h"
+#include "engine/Scene.h"
 #include "services/system/LocalSocial.h"
 #include "support/Analytics.h"
 #include "support/GameTest.h"
@@ -51,6 +54,41 @@ TEST_F(LoaderTest, ADamagedSaveIsToldOverTheLoader) {
     EXPECT_EQ(player.Text("SaveTroubleNotice/Message"), Localization::Translate("SaveTrouble.Restored"));
     player.Tap("SaveTroubleButton");
     EXPECT_FALSE(player.Sees("SaveTroubleNotice"));
+}
+
+// Whoever started the game by a click sees no console. The window says why the game cannot start, and closes.
+TEST_F(LoaderTest, AGameThatCannotUseItsProfileSaysWhyInItsWindow) {
+    struct Refusal {
+        const char* name;
+        QString profile;
+        const char* key;
+    };
+    const QDir here(profile.path());
+    QFile file(here.filePath("a file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(here.mkpath("folder/preferences.sqlite"));
+    const Preferences holder(here.filePath("held"));
+
+    for (const auto& [name, path, key] :
+         {Refusal{"another launch holds it", here.filePath("held"), "ProfileError.Busy"},
+          Refusal{"its database is a folder", here.filePath("folder"), "ProfileError.Unreadable"},
+          Refusal{"it cannot be made", here.filePath("a file/profile"), "ProfileError.CannotMake"}}) {
+        SCOPED_TRACE(name);
+        LaunchOptions options = player.Launch();
+        options.profile = path;
+        const GameWindow window(options);
+        ASSERT_TRUE(window.Refusal());
+        EXPECT_EQ(window.Refusal()->key, key);
+        EXPECT_THAT(window.Refusal()->what(), testing::HasSubstr(path.toStdString()));
+        Run::Current().Frame(0.1);
+        const QQuickItem* screen = Scene::Find("RefusalScreen");
+        ASSERT_TRUE(screen);
+        const QString message = Scene::Find(screen, "Message")->property("text").toString();
+        EXPECT_THAT(message.toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_TRUE(message.startsWith(Localization::Translate(key).section("{0}", 0, 0))) << message.toStdString();
+        Scene::Component<Button>(Scene::Find(screen, "CloseButton"))->Click();
+        EXPECT_TRUE(Run::Current().IsQuitRequested());
+    }
 }
 
 TEST_F(LoaderTest, GameTimeStandsStillWhileTheSocialServiceCoversTheGame) {

@@ -1,6 +1,8 @@
 #include "engine/SavedDocument.h"
 #include "support/GameTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -42,9 +44,21 @@ protected:
         file.write(content);
     }
 
-    QByteArray SetAside(const QString& name) {
-        QFile file(profile.filePath("set-aside/" + name));
+    QByteArray Contents(const QString& name) {
+        QFile file(profile.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : "nothing";
+    }
+
+    QByteArray SetAside(const QString& name) { return Contents("set-aside/" + name); }
+
+    // The spare copy, as the game would read it.
+    QVariantMap Spare() { return QJsonDocument::fromJson(Contents("preferences.last-good.json")).toVariant().toMap(); }
+
+    // What a file of the profile stores under a key.
+    QString StoredIn(const QString& name, const QString& key) {
+        QVariantMap stored;
+        PreferencesFile(profile.filePath(name)).Read(stored);
+        return stored.value(key, "nothing").toString();
     }
 
     static std::optional<SaveTrouble> Trouble() { return Preferences::Current().TakeTrouble(); }
@@ -62,7 +76,7 @@ TEST_F(PreferencesTest, AFramesWritesLandTogetherOrNotAtAll) {
     EXPECT_EQ(player.Get("Music"), "0");
 }
 
-TEST_F(PreferencesTest, AnUnreadableDocumentIsSetAsideAndOnlyItGoesBack) {
+TEST_F(PreferencesTest, AnUnreadableDocumentBringsTheWholeGameBackFromTheLastPause) {
     PlayTwice();
     int number = 0;
     for (const char* broken : {R"({"coins":9,"ge)", "[1]", "", R"({"gems":3,"coins":"many"})"}) {
@@ -70,9 +84,10 @@ TEST_F(PreferencesTest, AnUnreadableDocumentIsSetAsideAndOnlyItGoesBack) {
         player.StartBare();
         EXPECT_EQ(Wallet::Instance()->coins, 5) << broken;
         EXPECT_EQ(Wallet::Instance()->gems, 0);
-        EXPECT_EQ(Preferences::Current().GetInt("Music", 1), 0);
+        // Set with the 9 coins, the music goes back with them.
+        EXPECT_EQ(Preferences::Current().GetInt("Music", 1), 1);
         EXPECT_EQ(Trouble(), SaveTrouble::Restored);
-        EXPECT_EQ(SetAside(Format("{0}-Wallet.json", ++number)), broken);
+        EXPECT_EQ(StoredIn(Format("set-aside/{0}-preferences.sqlite", ++number), "Wallet"), broken);
         player.Quit();
     }
 }
@@ -86,18 +101,43 @@ TEST_F(PreferencesTest, ADocumentThatNobodyHasReadDoesNotReplaceItsLastGoodCopy)
     EXPECT_EQ(Wallet::Instance()->coins, 5);
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameGoesOnFromTheLastPause) {
+// Whatever is left of the file is set aside, and the game that a new one begins does not overwrite the spare copy.
+TEST_F(PreferencesTest, ADamagedEmptiedOrMissingFileComesBackFromTheLastPause) {
     PlayTwice();
-    int number = 0;
-    for (const QByteArray& damage : {QByteArray(5000, 'x'), QByteArray("")}) {
-        Overwrite("preferences.sqlite", damage);
+    const QString file = Preferences::FileIn(profile.path());
+    const std::vector<std::pair<const char*, std::function<void()>>> harms{
+        {"garbage", [&] { Overwrite("preferences.sqlite", QByteArray(5000, 'x')); }},
+        {"cut to nothing", [&] { Overwrite("preferences.sqlite", ""); }},
+        {"an empty database", [&] { ASSERT_TRUE(QFile::remove(file) && PreferencesFile(file).Write({}, true)); }},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(file)); }},
+        {"removed, its journal left behind", [&] {
+             // A kill leaves the journal, which a launch that ends would have taken into the file.
+             player.StartBare();
+             Preferences::Current().SetString("Probe", "after the pause");
+             player.Frame();
+             ASSERT_TRUE(QFile::copy(file + "-wal", profile.filePath("journal")));
+             player.Kill();
+             ASSERT_TRUE(QFile::remove(file) && QFile::rename(profile.filePath("journal"), file + "-wal"));
+         }}};
+    int coins = 5;
+    for (const auto& [name, harm] : harms) {
+        harm();
         player.StartBare();
-        EXPECT_EQ(Wallet::Instance()->coins, 5);
+        EXPECT_EQ(Wallet::Instance()->coins, coins) << name;
         EXPECT_EQ(Trouble(), SaveTrouble::Restored);
-        EXPECT_EQ(SetAside(Format("{0}-preferences.sqlite", ++number)), damage);
-        player.Kill();
-        EXPECT_EQ(player.Get("Wallet"), R"({"coins":5,"gems":0})");
+        EXPECT_FALSE(Preferences::Current().HasKey("Probe"));
+        player.Quit();
+        player.StartBare();
+        EXPECT_EQ(Wallet::Instance()->coins, coins) << name;
+        Earn(1);
+        player.Quit();
+        EXPECT_EQ(Spare().value("Wallet"), Format(R"({"coins":{0},"gems":0})", ++coins)) << name;
     }
+    EXPECT_EQ(SetAside("1-preferences.sqlite"), QByteArray(5000, 'x'));
+    EXPECT_EQ(SetAside("2-preferences.sqlite"), "");
+    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/3-preferences.sqlite")));
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite")));
+    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/1-preferences.sqlite-wal")));
 }
 
 TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
@@ -105,6 +145,51 @@ TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
     player.StartBare();
     EXPECT_EQ(Wallet::Instance()->coins, 0);
     EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+}
+
+// With the file sound, nothing is lost and nobody is told; with it damaged too, the game is lost, and says so.
+TEST_F(PreferencesTest, ASpareCopyThatCannotBeReadIsSetAsideBeforeAnythingIsWritten) {
+    PlayTwice();
+    const QByteArray spare = Contents("preferences.last-good.json");
+    const QByteArray refused = QJsonDocument(QJsonObject{{"Wallet", R"({"coins":"many"})"}}).toJson();
+    int number = 0;
+    for (const bool damagedFile : {false, true}) {
+        for (const QByteArray& damage : {spare.left(spare.size() / 2), QByteArray("\x01garbage"), QByteArray("[1]"),
+                                         QByteArray(R"("text")"), refused}) {
+            player.Set("Wallet", R"({"coins":9,"gems":0})");
+            Overwrite("preferences.last-good.json", damage);
+            if (damagedFile)
+                Overwrite("preferences.sqlite", QByteArray(5000, 'x'));
+            player.StartBare();
+            EXPECT_EQ(Trouble(), damagedFile ? std::optional(SaveTrouble::Lost) : std::nullopt) << damage.data();
+            EXPECT_EQ(Wallet::Instance()->coins, damagedFile ? 0 : 9) << damage.data();
+            EXPECT_EQ(SetAside(Format("{0}-preferences.last-good.json", ++number)), damage);
+            Earn(1);
+            player.Quit();
+            EXPECT_EQ(Spare().value("Wallet"), damagedFile ? R"({"coins":1,"gems":0})" : R"({"coins":10,"gems":0})");
+        }
+    }
+}
+
+TEST_F(PreferencesTest, TheSpareCopyOfAnotherGameIsSetAsideAndNotOverwritten) {
+    PlayTwice();
+    const QTemporaryDir other;
+    player.Launch().profile = other.path();
+    player.StartBare();
+    Earn(7);
+    player.Quit();
+    player.Launch().profile = profile.path();
+    for (const QString& name : {"preferences.sqlite", "preferences.sqlite-wal", "preferences.sqlite-shm"}) {
+        QFile::remove(profile.filePath(name));
+        QFile::copy(QDir(other.path()).filePath(name), profile.filePath(name));
+    }
+
+    player.StartBare();
+    EXPECT_EQ(Wallet::Instance()->coins, 7);
+    EXPECT_EQ(Trouble(), std::nullopt);
+    player.Quit();
+    EXPECT_EQ(Spare().value("Wallet"), R"({"coins":7,"gems":0})");
+    EXPECT_THAT(SetAside("1-preferences.last-good.json").toStdString(), testing::HasSubstr(R"({\"coins\":5)"));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
@@ -130,10 +215,33 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
     EXPECT_EQ(player.Get("Wallet"), R"({"coins":10,"gems":0})");
 }
 
+// The game is saved all the same, and the player is told so once, until the copy can be renewed again.
+TEST_F(PreferencesTest, ASpareCopyThatCannotBeRenewedIsTold) {
+    player.StartBare();
+    const QString spare = profile.filePath("preferences.last-good.json");
+    for (int round = 0; round < 2; ++round) {
+        // Not even the owner of the profile can write a file in place of a folder.
+        ASSERT_TRUE(QDir().mkdir(spare));
+        for (int pause = 0; pause < 2; ++pause) {
+            Earn(1);
+            EXPECT_TRUE(Preferences::Current().Persist());
+        }
+        EXPECT_EQ(Trouble(), SaveTrouble::CopyFailed);
+        EXPECT_EQ(Trouble(), std::nullopt);
+        ASSERT_TRUE(QDir().rmdir(spare));
+        Earn(1);
+        EXPECT_TRUE(Preferences::Current().Persist());
+        EXPECT_EQ(Spare().value("Wallet"), Format(R"({"coins":{0},"gems":0})", 3 * round + 3));
+        EXPECT_EQ(Trouble(), std::nullopt);
+        ASSERT_TRUE(QFile::remove(spare));
+    }
+    EXPECT_TRUE(Logged("could not be renewed"));
+}
+
 TEST_F(PreferencesTest, ASecondLaunchOnTheProfileIsRefused) {
     player.StartBare();
     EXPECT_THAT([&] { Preferences second(profile.path()); },
-                testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already running")));
+                testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already open")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
+#include "engine/Localization.h"
 #include "engine/Popups.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -319,6 +320,26 @@ TEST_F(KillTest, AMonsterRewardCutShortIsOfferedAgainAndPaidOnce) {
         EXPECT_FALSE(player.Sees("MonsterRewardPopup"));
         EXPECT_EQ(Progress().Coins(), coins + reward);
         EXPECT_EQ(dropped(), drops + 1);
+    }
+}
+
+// The spare copy is one moment of every document. Whichever of them is damaged after a kill, the game comes back as it
+// was at the last pause, all of it: the block that the chest took since then is on the field again, and only there.
+TEST_F(KillTest, ADamagedDocumentBringsBackEveryDocumentOfTheLastPause) {
+    FillField(1);
+    const qsizetype blocks = Grid().Blocks().size();
+    for (const char* damaged : {"MergeField", "UserProgress"}) {
+        SCOPED_TRACE(damaged);
+        Restart();
+        player.Drag(NameOf(kLeft), "ChestButton");
+        ASSERT_EQ(Count("oak_log"), 1);
+        player.Kill();
+        player.Set(damaged, R"({"bricks":)");
+        Play();
+        EXPECT_EQ(player.Text("SaveTroubleNotice/Message"), Localization::Translate("SaveTrouble.Restored"));
+        EXPECT_EQ(Grid().Blocks().size(), blocks);
+        EXPECT_EQ(Count("oak_log"), 0);
+        Press("SaveTroubleButton");
     }
 }
 

@@ -22,6 +22,20 @@ const bool kDeclared = (SavedDocuments::Declare(
 
 } // namespace
 
+namespace {
+
+const bool declared = [] {
+    for (const CollectionsType type : kCollectionsTypes) {
+        Preferences::DeclareReader(EnumName(type) + "Collection", [type](const QString& text) {
+            StoredCollection scratch(type);
+            return Json::Read(text, scratch, JsonRules::Trial);
+        });
+    }
+    return true;
+}();
+
+} // namespace
+
 void StoredCollectionItem::Members(Record& record) {
     record("id", id);
     record("status", status);

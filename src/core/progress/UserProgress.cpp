@@ -89,6 +89,20 @@ QString RunningMysteryChest() {
     return MysteryChestController::Instance()->CurrentId;
 }
 
+// The field's document is under the game id that the progress names.
+QString GameIdIn(const QString& text) {
+    struct {
+        void Members(Record& record) { record("currentGameId", currentGameId); }
+        QString currentGameId;
+    } progress;
+    Json::Read(text, progress);
+    return progress.currentGameId;
+}
+
+// Before anything is in play, the field's document is tried under that id too.
+const bool kFieldDeclared =
+    (Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>), true);
+
 } // namespace
 
 UserProgress::UserProgress() {
