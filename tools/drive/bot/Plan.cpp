@@ -119,9 +119,11 @@ void Plan::WishForPotions() {
     }
 }
 
+// A saved goal may ask for more than the chest could ever hold, which a plan of one step a unit would never reach.
 void Plan::Wish(const ItemSO* item, int amount) {
     if (item && CanGet(item))
-        Need(item, amount, false);
+        Need(item, static_cast<int>(std::min<qint64>(amount, qint64{item->stackLimit} * Chest().GetSlots().size())),
+             false);
 }
 
 bool Plan::Need(const ItemSO* item, int amount, bool mayBeWorn) {
