@@ -23,7 +23,7 @@ Item {
     }
 
     function isDealt(plot: Item): bool {
-        return isNear(plot) && plot.y < dealer.share * map.height;
+        return isNear(plot) && view.dealing && plot.y < dealer.share * map.height;
     }
 
     objectName: "Village"
@@ -31,7 +31,8 @@ Item {
     visible: false
     clip: true
 
-    Dealer { id: dealer }
+    // It begins again each time the view starts dealing.
+    Dealer { id: dealer; visible: view.dealing }
     VillageView { id: view; onEntered: arrival.restart() }
     SplineSnapping { id: rail; snapPositions: view.rail; positionOnSpline: 0.75; swipeMultiplier: 0.4 }
     VillageNotificationHelper { balance: VillageNotificationHelper.Goods; iconSprite: "icons/goods" }

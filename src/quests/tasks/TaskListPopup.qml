@@ -85,6 +85,9 @@ PopupFrame {
             teaser: Loc.Text("Quest.HiddenStory")
             delegate: StoryRow { width: storyPage.rowWidth; teaser: storyPage.teaser }
         }
+        // The sheet's own colour, but opaque to the renderer, as under the album's pages. It comes after the pages, which
+        // the tabs find by their places, and lies beneath them.
+        Rectangle { anchors.fill: parent; z: -1; visible: popup.panel.opacity === 1; color: Style.panel }
     }
 
     component PageTab: StripTab {

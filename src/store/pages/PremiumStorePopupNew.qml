@@ -65,6 +65,11 @@ PopupFrame {
 
         width: popup.contentWidth
 
+        // The sheet's own colour, but opaque to the renderer: without a graphics card a switch of tabs then repaints
+        // the page alone, not the main screen and the curtain beneath it as well. It shows only on a settled sheet,
+        // since on one that fades it would be a second coat.
+        Rectangle { anchors.fill: parent; visible: popup.panel.opacity === 1; color: Style.panel }
+
         Page { id: equipment; visible: store.page === 0 }
         Page { id: materials; visible: store.page === 1 }
         Page { id: packs; visible: store.page === 2 }

@@ -18,6 +18,26 @@ void VillageView::Show() {
     Q_EMIT entered();
 }
 
+void VillageView::OnEnable() {
+    StartRoutine(DealSoon());
+}
+
+void VillageView::OnDisable() {
+    SetDealing(false);
+}
+
+// The touch's frame goes on into the next, which shows the map under the arrival's veil; the buildings follow.
+Routine VillageView::DealSoon() {
+    co_await NextFrame();
+    co_await NextFrame();
+    SetDealing(true);
+}
+
+void VillageView::SetDealing(bool dealing) {
+    if (std::exchange(dealing_, dealing) != dealing)
+        Q_EMIT dealingChanged();
+}
+
 // The field comes back first, so that its village button hears of the crops left standing.
 void VillageView::Hide() {
     if (!Object()->isVisible())

@@ -14,6 +14,8 @@ class VillageView : public Behaviour, public Single<VillageView> {
     Q_PROPERTY(QVariantList plots READ Plots CONSTANT)
     Q_PROPERTY(QVariantList collectiblePlots READ CollectiblePlots CONSTANT)
     Q_PROPERTY(bool islandsOn MEMBER islandsOn_ NOTIFY changed)
+    // Whether the buildings' pictures are being made: not in the frame that opens the village, which the touch fills.
+    Q_PROPERTY(bool dealing MEMBER dealing_ NOTIFY dealingChanged)
 
 public:
     Q_INVOKABLE void Show();
@@ -28,10 +30,17 @@ public:
 Q_SIGNALS:
     void entered();
     void left();
+    void dealingChanged();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    Routine DealSoon();
+    void SetDealing(bool dealing);
+
     bool islandsOn_ = false;
+    bool dealing_ = false;
 };
