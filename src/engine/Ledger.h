@@ -20,7 +20,7 @@ public:
     // towards the entry that it interrupts. Both strings must outlive the frame.
     class Entry {
     public:
-        Entry(const char* kind, const char* name = nullptr);
+        explicit Entry(const char* kind, const char* name = nullptr);
         ~Entry();
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;

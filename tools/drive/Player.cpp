@@ -53,8 +53,9 @@ FrameStats::Cost Player::Stopwatch::Lap() {
 
 namespace {
 
-// The script engine's collector reports each of its sweeps when asked to, in lines such as "Marked object in 812 us.".
-constexpr auto kCollectorCategory = "qt.qml.gc.statistics";
+// The script engine's collector reports each of its sweeps when asked to, in lines such as "Marked object in 812 us.",
+// under two categories that begin so.
+constexpr QLatin1StringView kCollectorCategories("qt.qml.gc.");
 
 void NoteCollection(const QString& message) {
     static const QRegularExpression took(R"(^(Marked|Sweeped) object in (\d+) us)");
@@ -66,7 +67,7 @@ void NoteCollection(const QString& message) {
 }
 
 void KeepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (context.category && qstrcmp(context.category, kCollectorCategory) == 0)
+    if (context.category && QLatin1StringView(context.category).startsWith(kCollectorCategories))
         return NoteCollection(message);
     // The system's own complaints, such as a missing runtime folder, say nothing about the game.
     if (message.startsWith("QStandardPaths:"))
@@ -86,7 +87,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), screen_(op
     EventJournal::OnLine.Add(this, [this](const QString& line) { events_.append(line); });
     if (options_.ledger) {
         Ledger::TurnOn();
-        QLoggingCategory::setFilterRules(Format("{0}.debug=true", kCollectorCategory));
+        QLoggingCategory::setFilterRules(kCollectorCategories + "*.debug=true");
     }
 }
 
