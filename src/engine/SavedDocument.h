@@ -16,8 +16,10 @@ template <class T> QStringList TryReading(const QString& text) {
 // Every document that the game can read, by its key, with its members, for the developer tools that try each one at
 // its edges. A document is declared where it is read, whether the game reads it at every launch or only when it is
 // needed, under a key that is fixed or named at run time. What LoadDocument reads is listed all the same. A document
-// under a fixed key is also tried at each launch, before anything is taken into play (Preferences::DeclareReader):
-// declare it once for the program, at namespace scope, `const bool kDeclared = SavedDocuments::Declare<Rewards>(kKey);`.
+// under a fixed key is also tried at each launch, before anything is taken into play (Preferences::DeclareReader).
+// Declare it once for the program, at namespace scope:
+//
+//     const bool kDeclared = SavedDocuments::Declare<Rewards>(kKey);
 namespace SavedDocuments {
 
 using Keys = std::function<QStringList()>;

@@ -102,7 +102,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
 
     for (const char* line :
          {"The saved item gone is not in the game, and is left out",
-          "The saved item  is not in the game, and is left out",
+          R"(The saved item "" is not in the game, and is left out)",
           "The saved stack of 0 plank holds nothing, and is left out",
           "The saved stack of -2147483648 plank holds nothing, and is left out",
           "The saved chest slot -1 is outside a table of", "The saved chest slot 2147483647 is outside a table of",
