@@ -35,7 +35,6 @@ QString StoredCollection::Key() const {
 }
 
 void StoredCollection::Load(const QStringList& ids) {
-    static_cast<void>(kDeclared);
     LoadDocument(Key(), *this);
     for (StoredCollectionItem& entry : list)
         entry.status = std::clamp(entry.status, CollectionStatus::Unavailable, CollectionStatus::Collected);

@@ -68,7 +68,6 @@ QString RunningMysteryChest() {
 } // namespace
 
 UserProgress::UserProgress() {
-    static_cast<void>(kDeclared);
     ProgressWithStations document;
     LoadDocument(kKey, document);
     SavedProgress::operator=(std::move(document.progress));
