@@ -24,9 +24,7 @@ void ThemePreset::Members(Record& record) {
     record("background", background);
 }
 
-Theme::Theme() : preset_(Assets::Load<ThemesCollection>("ThemesCollection")->themes.value(0)) {
-    static_cast<void>(kListed);
-}
+Theme::Theme() : preset_(Assets::Load<ThemesCollection>("ThemesCollection")->themes.value(0)) {}
 
 // Not a Lazy: the QML tools cannot see the QObject behind a template.
 Theme* Theme::Instance() {

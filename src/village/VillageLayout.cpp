@@ -110,7 +110,6 @@ const bool kListed =
 } // namespace
 
 const VillageLayout& VillageLayout::Get() {
-    static_cast<void>(kListed);
     return *Assets::Load<VillageLayout>("Village");
 }
 

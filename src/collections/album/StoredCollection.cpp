@@ -50,7 +50,6 @@ QString StoredCollection::Key() const {
 }
 
 void StoredCollection::Load(const QStringList& ids) {
-    static_cast<void>(kDeclared);
     ids_ = ids;
     LoadDocument(Key(), *this);
     const QString what = EnumName(type_) + " entry";

@@ -19,7 +19,6 @@ const bool kListed = SavedTables::Declare("skin", [] {
 } // namespace
 
 void SkinsProgress::Members(Record& record) {
-    static_cast<void>(kListed);
     record("activeSkin", activeSkin, Saved::Id("skin"));
     record("lastVillagePoint", lastVillagePoint, Saved::IndexOf("skin spawn point"));
     record("isSkinVisible", isSkinVisible);

@@ -95,7 +95,6 @@ const bool kDeclared = SavedDocuments::DeclareValue<int>(Loader::STORED_CONSENT)
 } // namespace
 
 bool Loader::StoredConsent() {
-    static_cast<void>(kDeclared);
     return Preferences::Current().GetInt(STORED_CONSENT) == 1;
 }
 

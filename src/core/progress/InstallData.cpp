@@ -12,7 +12,6 @@ const bool kDeclared = SavedDocuments::DeclareValue<qint64>(kKey);
 } // namespace
 
 void InstallData::SetInstallDateTime() {
-    static_cast<void>(kDeclared);
     Preferences& store = Preferences::Current();
     installDate = DateTime::FromTicks(store.GetString(kKey, "0").toLongLong());
     if (installDate.IsSet())

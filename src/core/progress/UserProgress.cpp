@@ -106,7 +106,6 @@ const bool kFieldDeclared =
 } // namespace
 
 UserProgress::UserProgress() {
-    static_cast<void>(kDeclared);
     ProgressWithStations document;
     LoadDocument(kKey, document);
     SavedProgress::operator=(std::move(document.progress));

@@ -19,7 +19,6 @@ const bool kDeclared = SavedDocuments::DeclareValue<QString>(DeveloperSwitches::
                        SavedDocuments::DeclareValue<QString>(DeveloperSwitches::kBuildOneClickKey);
 
 bool IsStoredTrue(const QString& key) {
-    static_cast<void>(kDeclared);
     return Preferences::Current().GetString(key, "False") == "True";
 }
 

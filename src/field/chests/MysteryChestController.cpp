@@ -35,7 +35,6 @@ const bool kListed = SavedTables::Declare(
 } // namespace
 
 MysteryChestController::MysteryChestController() {
-    static_cast<void>(kListed);
     const MysteryOffer& offer = *Assets::Load<MysteryOffer>("MysteryChest");
     CurrentId = offer.CurrentId;
     CurrentItem = offer.CurrentItem;

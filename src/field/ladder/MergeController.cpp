@@ -57,7 +57,6 @@ const bool kListed = SavedTables::Declare("rung", [] {
 } // namespace
 
 void MergeController::OnCreated() {
-    static_cast<void>(kListed);
     ladder_ = Assets::Load<MergeCollection>("BlocksCollection");
     randomChests_ = Assets::Load<RandomChestBlocksCollection>("RandomChestBlocksCollection");
     current = GetPresset(0);

@@ -42,7 +42,6 @@ const bool kListed = SavedTables::Declare("monster", [] {
 } // namespace
 
 const QList<MonsterPreset>& MonstersCollection::Presets() {
-    static_cast<void>(kListed);
     return Assets::Load<MonstersCollection>("MonstersCollection")->objects;
 }
 

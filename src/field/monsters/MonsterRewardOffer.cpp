@@ -103,7 +103,6 @@ const bool kDeclared = SavedDocuments::Declare<UnpaidRewards>(UnpaidRewards::kKe
 } // namespace
 
 void MonsterRewardOffer::Awake() {
-    static_cast<void>(kDeclared);
     AdwellController::OnRewardedAdAbandoned.Add(this, &MonsterRewardOffer::OnVideoMissed);
     GameController::OnGameReset.Add(this, &MonsterRewardOffer::OnGameReset);
 }

@@ -41,7 +41,6 @@ const bool kListed = SavedTables::Declare("level", [] {
 
 void PlayerExperience::StartNewGame() {
     currentExpirience = currentExpirienceLevel = maxExpirienceLevel = 0;
-    static_cast<void>(kListed);
     levelMaxExpirience = LevelPresets().first().LevelExpirience;
     game_.State().SetScore(0);
     Q_EMIT changed();

@@ -36,7 +36,6 @@ void ReportBrew(const char* state, const QString& id) {
 } // namespace
 
 void BrewingMenu::Awake() {
-    static_cast<void>(kListed);
     LoadRecipes<PotionRecipe>("Recipes/Brewing");
     TimedStation::Awake();
     InventorySlot::OnBrewingPlaced.Add(this, &BrewingMenu::CheckPotions);

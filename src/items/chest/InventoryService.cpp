@@ -38,7 +38,6 @@ const bool kListed = SavedTables::Declare("chest slot", [] {
 } // namespace
 
 void InventoryService::Awake() {
-    static_cast<void>(kListed);
     slots_ = Scene::FindAll<InventorySlot>(slotsParent);
 }
 

@@ -38,7 +38,6 @@ void ReportSmelt(const char* state, const QString& id) {
 } // namespace
 
 void MeltingMenuGrid::Awake() {
-    static_cast<void>(kListed);
     LoadRecipes<MeltRecipeGrid>("Recipes/Melting");
     TimedStation::Awake();
     InventorySlot::OnMeltingGridPlaced.Add(this, &MeltingMenuGrid::CheckRecipes);

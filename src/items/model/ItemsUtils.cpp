@@ -29,7 +29,6 @@ const bool kListed =
 } // namespace
 
 ItemsUtils::ItemsUtils() : items(Assets::LoadAll<ItemSO>("Items")) {
-    static_cast<void>(kListed);
     for (ItemSO* item : items)
         inventoryItemsPresets.insert(item->name, item);
     for (Enchantment* enchantment : Assets::LoadAll<Enchantment>("EnchantRecipes"))

@@ -16,7 +16,6 @@ const bool kListed = SavedTables::Declare("potion effect", [] {
 } // namespace
 
 void TempBonus::Members(Record& record) {
-    static_cast<void>(kListed);
     record("id", id, Saved::Id("potion effect"));
     record("value", value);
     record("duration", duration);

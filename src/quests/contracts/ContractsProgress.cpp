@@ -160,7 +160,6 @@ const bool kListed = SavedTables::Declare("contract", [] {
 } // namespace
 
 void ContractsProgress::Members(Record& record) {
-    static_cast<void>(kListed);
     record("simpleContract", simple_.contract);
     record("complexContract", complex_.contract);
     record("simpleContractLastTimer", simple_.lastTimer);

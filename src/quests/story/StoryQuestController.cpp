@@ -16,7 +16,6 @@ const bool kDeclared = SavedDocuments::Declare<StoredQuests>(StoryQuestControlle
 } // namespace
 
 void StoryQuestController::OnCreated() {
-    static_cast<void>(kDeclared);
     MergeController::UnlockedNewLevel.Add(this, &StoryQuestController::UpdateMaxOpenLevel);
     Init(!Restore(LoadQuests()));
 }

@@ -40,7 +40,6 @@ const bool kDeclared =
 } // namespace
 
 void QuestController::OnCreated() {
-    static_cast<void>(kDeclared);
     MergeController::UnlockedNewLevel.Add(this, &QuestController::UpdateMaxOpenLevel);
     GameController::OnChestItemAdded.Add(this, [this](const Item& item, int) { OnChestItemAdded(item); });
     MonstersController::OnMonsterKilled.Add(this, &QuestController::OnMonsterKilled);

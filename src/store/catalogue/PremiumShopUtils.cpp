@@ -16,7 +16,6 @@ const bool kListed = SavedTables::Declare("product", [] {
 } // namespace
 
 PremiumShopUtils::PremiumShopUtils() {
-    static_cast<void>(kListed);
     for (PremiumStorePreset& preset : Assets::Load<PremiumStoreCollection>("NewPremiumStoreCollection")->objects)
         presets_.append(&preset);
 }

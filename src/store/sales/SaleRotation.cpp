@@ -22,7 +22,6 @@ const bool kListed =
 } // namespace
 
 SaleRotation::SaleRotation() : superSalePresets(Assets::Load<SuperSaleCollection>("SuperSaleCollection")->objects) {
-    static_cast<void>(kListed);
     for (const SalePreset& sale : Assets::Load<SaleCollection>("SaleCollection")->objects)
         salePresets.append(&sale);
     std::ranges::stable_sort(salePresets, {}, &SalePreset::Index);

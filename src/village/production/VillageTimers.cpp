@@ -31,7 +31,6 @@ const bool kDeclared = SavedDocuments::Declare<QMap<QString, QString>>(VillageTi
 } // namespace
 
 void VillageTimers::LoadSavedData() {
-    static_cast<void>(kDeclared);
     loaded = true;
     times_.clear();
     QMap<QString, QString> texts;
