@@ -102,7 +102,7 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
 
     for (const char* line :
          {"The saved item gone is not in the game, and is left out",
-          "The saved item  is not in the game, and is left out",
+          R"(The saved item "" is not in the game, and is left out)",
           "The saved stack of 0 plank holds nothing, and is left out",
           "The saved stack of -2147483648 plank holds nothing, and is left out",
           "The saved chest slot -1 is outside a table of", "The saved chest slot 2147483647 is outside a table of",
@@ -170,6 +170,31 @@ TEST_F(SavedItemsTest, JobsOutputsAndBonusesThatTheGameLacksAreLeftOutAndAHugeOu
     EXPECT_EQ(Saved("MergeField", "brewingRecipeName"), Json(R"("")"));
     EXPECT_EQ(Saved("BonusState", "tempBonusList"),
               Json(R"([{"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"}])"));
+}
+
+// A damaged save may list a timed bonus more than once, running or run out: the first stands, whatever follows it, and
+// is the one saved. Once, one that had run out after it took the running one from the save, and a third made the
+// launch read a bonus that was no longer there.
+TEST_F(SavedItemsTest, OfATimedBonusSavedMoreThanOnceTheFirstStands) {
+    const QString running = R"({"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"})";
+    const QString over = R"({"id":"TmpDamage","value":8,"duration":60,"endTime":"01/01/2001 00:00:00"})";
+    const QString another = R"({"id":"TmpDamage","value":9,"duration":60,"endTime":"12/31/2099 00:00:00"})";
+    const struct {
+        QStringList saved;
+        int damage;
+        QString kept;
+    } cases[] = {
+        {{running, over, another}, 7, "[" + running + "]"},
+        {{running, over}, 7, "[" + running + "]"},
+        {{over, another}, 0, "[]"},
+    };
+    for (const auto& [saved, damage, kept] : cases) {
+        Edit({{"BonusState", {{"tempBonusList", "[" + saved.join(',') + "]"}}}});
+        Play();
+        EXPECT_EQ(TempBonusController::Instance()->Damage(), damage) << saved.join(',').toStdString();
+        EXPECT_EQ(Saved("BonusState", "tempBonusList"), Json(kept)) << saved.join(',').toStdString();
+        EXPECT_EQ(TempBonusController::Instance()->Damage(), damage) << "read back, " << saved.join(',').toStdString();
+    }
 }
 
 // A chest saved with more than this one has room for: a stack without a slot tops up one of its kind, and only what
