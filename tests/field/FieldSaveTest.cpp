@@ -4,6 +4,7 @@
 #include "field/ChestBridge.h"
 #include "field/GameController.h"
 #include "field/blocks/BrickController.h"
+#include "field/chests/MysteryChestController.h"
 #include "field/energy/EnergyState.h"
 #include "field/ladder/MergeController.h"
 #include "field/monsters/MonstersState.h"
@@ -217,6 +218,40 @@ TEST_F(FieldSaveTest, ASaveOfAnotherBuildPlaysOnWithoutWhatThisOneLacks) {
         EXPECT_TRUE(row.check()) << what.toStdString();
         for (BrickController* block : Grid().Blocks())
             Grid().DestroyBrick(block);
+    }
+}
+
+// The field holds one chest of each event at most, and none of them open. A damaged save that held two mystery chests
+// had only one of them count down, and an event chest saved open became a top block that earned its income.
+TEST_F(FieldSaveTest, ADamagedFieldKeepsOneClosedChestOfEachEvent) {
+    const int top = MergeController::Instance()->MaxPossibleBlock();
+    const std::array<BrickType, 5> events{BrickType::Mystery, BrickType::DragonSlayer, BrickType::Skin,
+                                          BrickType::RewardedAds, BrickType::DamagedWeapon};
+    QJsonArray cells;
+    for (int index = 0; index < FieldGrid::maxBricksCount; ++index) {
+        // Each event twice, the first of them open, and then an empty cell.
+        const int event = index / 3;
+        if (event < int(events.size()) && index % 3 < 2) {
+            cells.append(QJsonObject{{"level", top}, {"open", index % 3}, {"type", int(events[event])}});
+        } else {
+            cells.append(QJsonObject{{"level", -1}, {"open", -1}, {"type", -1}});
+        }
+    }
+    RestartWithMembers("MergeField", {{"bricks", cells}, {"bricksCount", FieldGrid::maxBricksCount}});
+    EXPECT_TRUE(Logged("a second chest of kind 3"));
+    for (int round = 0; round < 2; ++round) {
+        QList<BrickType> kinds;
+        for (const BrickController* block : Grid().Blocks()) {
+            kinds.append(block->Type());
+            EXPECT_FALSE(block->Open()) << int(block->Type());
+        }
+        std::ranges::sort(kinds);
+        QList<BrickType> expected(events.begin(), events.end());
+        std::ranges::sort(expected);
+        EXPECT_EQ(kinds, expected);
+        EXPECT_EQ(MysteryChestController::Instance()->MysteryChest(), Grid().FirstOfType(BrickType::Mystery));
+        EXPECT_EQ(Progress().CoinsPerSecond(), 0U);
+        Restart();
     }
 }
 

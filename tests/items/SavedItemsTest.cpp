@@ -172,6 +172,31 @@ TEST_F(SavedItemsTest, JobsOutputsAndBonusesThatTheGameLacksAreLeftOutAndAHugeOu
               Json(R"([{"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"}])"));
 }
 
+// A damaged save may list a timed bonus more than once, running or run out: the first stands, whatever follows it, and
+// is the one saved. Once, one that had run out after it took the running one from the save, and a third made the
+// launch read a bonus that was no longer there.
+TEST_F(SavedItemsTest, OfATimedBonusSavedMoreThanOnceTheFirstStands) {
+    const QString running = R"({"id":"TmpDamage","value":7,"duration":60,"endTime":"12/31/2099 00:00:00"})";
+    const QString over = R"({"id":"TmpDamage","value":8,"duration":60,"endTime":"01/01/2001 00:00:00"})";
+    const QString another = R"({"id":"TmpDamage","value":9,"duration":60,"endTime":"12/31/2099 00:00:00"})";
+    const struct {
+        QStringList saved;
+        int damage;
+        QString kept;
+    } cases[] = {
+        {{running, over, another}, 7, "[" + running + "]"},
+        {{running, over}, 7, "[" + running + "]"},
+        {{over, another}, 0, "[]"},
+    };
+    for (const auto& [saved, damage, kept] : cases) {
+        Edit({{"BonusState", {{"tempBonusList", "[" + saved.join(',') + "]"}}}});
+        Play();
+        EXPECT_EQ(TempBonusController::Instance()->Damage(), damage) << saved.join(',').toStdString();
+        EXPECT_EQ(Saved("BonusState", "tempBonusList"), Json(kept)) << saved.join(',').toStdString();
+        EXPECT_EQ(TempBonusController::Instance()->Damage(), damage) << "read back, " << saved.join(',').toStdString();
+    }
+}
+
 // A chest saved with more than this one has room for: a stack without a slot tops up one of its kind, and only what
 // finds no room at all is left out, saying so.
 TEST_F(SavedItemsTest, InAFullChestAStackWithoutASlotJoinsItsKind) {

@@ -20,8 +20,11 @@ namespace {
 constexpr int kEmptyCell = -1;
 
 // A save of a build with a longer ladder or more kinds of chest. A cell that names what this one lacks is left empty.
+// The field holds one chest of an event at most, and never opens it, so a damaged save that holds a second is read
+// with its first alone, and one saved open is read closed.
 void KeepKnownBlocks(QList<BrickState>& cells) {
     const int rungs = MergeController::Instance()->MaxPossibleBlock() + 1;
+    QSet<int> events;
     for (BrickState& cell : cells) {
         if (cell.level == kEmptyCell)
             continue;
@@ -30,6 +33,14 @@ void KeepKnownBlocks(QList<BrickState>& cells) {
         } else if (!IsBrickType(cell.type)) {
             Saved::Unknown("block kind", cell.type);
             cell = BrickState(kEmptyCell);
+        } else if (IsEventChest(BrickType(cell.type)) && events.contains(cell.type)) {
+            Log::Warning("The saved field holds a second chest of kind {0}, and it is left out", cell.type);
+            cell = BrickState(kEmptyCell);
+        } else if (IsEventChest(BrickType(cell.type))) {
+            events.insert(cell.type);
+            if (cell.open == 0)
+                Log::Warning("The saved chest of kind {0} is open, and it is read closed", cell.type);
+            cell.open = 1;
         }
     }
 }

@@ -26,6 +26,16 @@ void ShowTotal(PotionBonus::PotionBonusType kind) {
 void TempBonusController::Start() {
     const QList<PotionBonus*> presets = Assets::LoadAll<PotionBonus>("PotionBonuses");
     BonusState& state = *BonusState::Instance();
+    // A damaged save may list a bonus more than once. The first stands, run out or not, before any is taken into play,
+    // since taking one out of the save takes every entry of its kind.
+    QSet<QString> seen;
+    for (const TempBonus& saved : state.GetAllBonuses()) {
+        if (seen.contains(saved.id)) {
+            Log::Warning("The saved timed bonus {0} is there twice, and the first stands", saved.id);
+            state.AddBonus(*state.GetBonus(saved.id));
+        }
+        seen.insert(saved.id);
+    }
     for (const TempBonus& saved : state.GetAllBonuses()) {
         const auto effect = std::ranges::find_if(presets, [&](const PotionBonus* preset) {
             return preset->IsTimed() && EnumName(preset->type) == saved.id;
@@ -35,9 +45,6 @@ void TempBonusController::Start() {
             state.RemoveBonus(saved.id);
         } else if (Clock::UtcNow() > saved.endTime) {
             state.RemoveBonus(saved.id);
-        } else if (bonuses.contains((*effect)->type)) {
-            Log::Warning("The saved timed bonus {0} is there twice, and the first stands", saved.id);
-            state.AddBonus(*state.GetBonus(saved.id));
         } else {
             bonuses.insert((*effect)->type, {*effect, saved.value, saved.endTime});
             ShowTotal((*effect)->type);
