@@ -26,8 +26,8 @@ Studio::Brush Lettering::Brush() const {
 }
 
 QString Lettering::Likeness() const {
-    return QString::asprintf("text %.1f %.0fx%.0f %x %x %d%d%d%d ", fontSize_, width(), height(), color_.rgba(),
-                             outlineColor_.rgba(), outlined_, wrap_, align_, rightToLeft_) +
+    return Studio::Key("text %.1f %.0fx%.0f %x %x %d%d%d%d ", fontSize_, width(), height(), color_.rgba(),
+                       outlineColor_.rgba(), outlined_, wrap_, align_, rightToLeft_) +
            text_;
 }
 

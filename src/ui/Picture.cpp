@@ -59,8 +59,7 @@ Studio::Brush Picture::Brush() const {
 }
 
 QString Picture::Likeness() const {
-    return sprite_ +
-           QString::asprintf(" %d%d%d %x", fit_, greyed_, mirrored_, silhouette_ ? silhouetteColor_.rgba() : 0);
+    return sprite_ + Studio::Key(" %d%d%d %x", fit_, greyed_, mirrored_, silhouette_ ? silhouetteColor_.rgba() : 0);
 }
 
 QRectF Picture::PaintedArea() const {

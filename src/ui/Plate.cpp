@@ -86,6 +86,6 @@ Studio::Brush Plate::Brush() const {
 }
 
 QString Plate::Likeness() const {
-    return QString::asprintf("plate %x %x %.1f %.1f %.1f %d%d", color_.rgba(), outlineColor_.rgba(), outline_, radius_,
-                             lip_, sunken_, glossy_);
+    return Studio::Key("plate %x %x %.1f %.1f %.1f %d%d", color_.rgba(), outlineColor_.rgba(), outline_, radius_, lip_,
+                       sunken_, glossy_);
 }

@@ -31,5 +31,5 @@ Studio::Brush RayFan::Brush() const {
 }
 
 QString RayFan::Likeness() const {
-    return QString::asprintf("rays %x %d", color_.rgba(), beams_);
+    return Studio::Key("rays %x %d", color_.rgba(), beams_);
 }

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <span>
 
 namespace {
@@ -87,9 +90,18 @@ void Studio::BeginFrame() {
     deadline_ = newScene ? now + kScenePatience : std::min(now + kFramePatience, began + kFrameBudget);
 }
 
+QString Studio::Key(const char* format, ...) {
+    std::array<char, 256> text{};
+    va_list values;
+    va_start(values, format);
+    const int length = std::vsnprintf(text.data(), text.size(), format, values);
+    va_end(values);
+    return QString::fromLatin1(text.data(), std::clamp(length, 0, int(text.size()) - 1));
+}
+
 Studio::Painting Studio::Paint(const Order& order) {
-    const QString key = order.likeness + QString::asprintf(" %dx%d %.0f", order.pixels.width(), order.pixels.height(),
-                                                           order.area.width());
+    const QString key =
+        order.likeness + Key(" %dx%d %.0f", order.pixels.width(), order.pixels.height(), order.area.width());
     if (const Painting* known = recent_.object(key))
         return *known;
 

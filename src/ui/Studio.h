@@ -40,6 +40,9 @@ public:
     ~Studio() override;
 
     Painting Paint(const Order& order);
+    // A likeness from printf's format. It is made for every picture that comes into sight, and QString's own
+    // formatting took ten times as long.
+    static QString Key(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Waits for it as long as this frame can afford.
     bool IsReadyInTime(const Painting& painting) const;
     // Waits for all that has been ordered.
