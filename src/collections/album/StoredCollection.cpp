@@ -6,30 +6,19 @@
 
 namespace {
 
-// One document for each of the album's collections.
-const bool kDeclared = (SavedDocuments::Declare(
-                            [] {
-                                QStringList keys;
-                                for (const CollectionsType type : kCollectionsTypes)
-                                    keys.append(EnumName(type) + "Collection");
-                                return keys;
-                            },
-                            [] {
-                                StoredCollection scratch(CollectionsType::Blocks);
-                                return Json::ListMembers(scratch);
-                            }),
-                        true);
-
-} // namespace
-
-namespace {
-
-const bool declared = [] {
+// One document for each of the album's collections, tried at each launch and listed for the developer tools.
+const bool kDeclared = [] {
     for (const CollectionsType type : kCollectionsTypes) {
-        Preferences::DeclareReader(EnumName(type) + "Collection", [type](const QString& text) {
+        const QString key = EnumName(type) + "Collection";
+        Preferences::DeclareReader(key, [type](const QString& text) {
             StoredCollection scratch(type);
             return Json::Read(text, scratch, JsonRules::Trial);
         });
+        SavedDocuments::Declare([key] { return QStringList{key}; },
+                                [type] {
+                                    StoredCollection scratch(type);
+                                    return Json::ListMembers(scratch);
+                                });
     }
     return true;
 }();
