@@ -285,12 +285,12 @@ TEST_F(AlbumTest, ALongTabMakesTheCellsInViewFirstAndTheOthersAFewAFrame) {
         EXPECT_THAT(CellsMadeOn("BlocksPage"), IsEmpty());
         player.Frame();
         QStringList made = CellsMadeOn("BlocksPage");
-        EXPECT_LE(made.size(), 13);
+        EXPECT_LE(made.size(), 9);
         EXPECT_TRUE(made.contains(QString("Entry_%1").arg(gift)));
         for (int frame = 0; frame < 30; ++frame) {
             player.Frame();
             const QStringList before = std::exchange(made, CellsMadeOn("BlocksPage"));
-            EXPECT_LE(made.size() - before.size(), 16);
+            EXPECT_LE(made.size() - before.size(), 8);
         }
         EXPECT_EQ(made.size(), 90);
         EXPECT_EQ(made.removeDuplicates(), 0);

@@ -18,6 +18,8 @@
 #include "support/Videos.h"
 #include "village/VillageProgress.h"
 
+#include <QRegularExpression>
+
 using testing::ElementsAre;
 
 class SkinsTest : public PlayingTest {
@@ -100,6 +102,40 @@ TEST_F(SkinsTest, AWonSkinIsWornByTouchAndKeepsItsBonusOverARestart) {
     EXPECT_EQ(FigureSprite(), "skins/delver/full");
     Press("SkinsButton");
     EXPECT_LT(player.Object("Skin_1")->y(), player.Object("Skin_0")->y());
+}
+
+// The touch that opens the picker has its sheet barely showing: the rows come from the frame after, a row a frame, and
+// each opening sorts them afresh, the worn skin first.
+TEST_F(SkinsTest, ThePickerDealsItsRowsFromTheFrameAfterItsTouch) {
+    const auto rows = [] {
+        QList<QQuickItem*> made = Scene::FindAll<QQuickItem>(Scene::Find("SkinPickerPopup"));
+        made.removeIf(
+            [](const QQuickItem* item) { return !item->objectName().contains(QRegularExpression("^Skin_\\d+$")); });
+        std::ranges::sort(made, {}, &QQuickItem::y);
+        QStringList names;
+        for (const QQuickItem* row : made)
+            names.append(row->objectName());
+        return names;
+    };
+    Skins().OpenSkin(kGardener, true);
+    Press("ChestButton");
+    player.Tap("SkinsButton");
+    EXPECT_THAT(rows(), testing::IsEmpty());
+    for (qsizetype made = 0; made < 4; ++made) {
+        player.Frame();
+        EXPECT_EQ(rows().size(), made + 1);
+    }
+    player.Wait(kSettlingSeconds);
+    EXPECT_GT(rows().size(), 5);
+    EXPECT_THAT(rows().mid(0, 2), ElementsAre("Skin_0", QString("Skin_%1").arg(kGardener)));
+
+    Press(QString("Skin_%1/WearButton").arg(kGardener));
+    EXPECT_EQ(rows().first(), "Skin_0");
+    Press("CloseButton");
+    player.Wait(1);
+    EXPECT_THAT(rows(), testing::IsEmpty());
+    Press("SkinsButton");
+    EXPECT_THAT(rows().mid(0, 2), ElementsAre(QString("Skin_%1").arg(kGardener), "Skin_0"));
 }
 
 TEST_F(SkinsTest, EveryBonusChangesOneStatAndComesOffAgain) {

@@ -34,7 +34,7 @@ void CollectionViewer::OnDisable() {
 bool CollectionViewer::Prepare() {
     if (_collectionItems.isEmpty())
         PopulateView();
-    Deal(kDealtAFrame);
+    Deal(kPreparedAFrame);
     return IsDealt();
 }
 

@@ -60,10 +60,12 @@ private:
     static constexpr int kColumns = 4;
     // A view shows about eight rows, and opens with the first gift in its middle.
     static constexpr int kRowsAboveGift = 4;
-    // The gift, and as many rows from where the view opens as the page's dealer shows faces for in its first frame.
-    static constexpr int kFirstHelping = 1 + 3 * kColumns;
-    // More rows than the dealer's faces go down in a frame.
-    static constexpr int kDealtAFrame = 4 * kColumns;
+    // The gift, and the rows from where the view opens that the page's dealer shows faces for in its first frame.
+    static constexpr int kFirstHelping = 1 + 2 * kColumns;
+    // As many rows as the dealer's faces go down in a frame, while the sheet fades in.
+    static constexpr int kDealtAFrame = 2 * kColumns;
+    // A hidden tab's cells make no faces, and are filled once the sheet has risen.
+    static constexpr int kPreparedAFrame = 4 * kColumns;
 
     void PopulateView();
     void Deal(qsizetype count);

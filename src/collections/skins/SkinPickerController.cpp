@@ -16,6 +16,7 @@ const SkinPreset& Worn() {
 } // namespace
 
 void SkinPickerController::Start() {
+    SortSkinPickers();
     ActivateSkin();
     SkinsProgress::OnVisibilityChanged.Add(this, &SkinPickerController::OnSkinVisibilityChanged);
     SkinsProgress::OnSkinEquiped.Add(this, &SkinPickerController::ActivateSkin);
@@ -43,6 +44,17 @@ void SkinPickerController::UpdateAlerts() {
     Publish(alert_, Skins().HasNewSkins());
 }
 
+void SkinPickerController::OnOpen() {
+    SortSkinPickers();
+    OnClose();
+    dealing_ = StartRoutine(DealRows());
+}
+
+void SkinPickerController::OnClose() {
+    dealing_.Stop();
+    dealt_.Set({});
+}
+
 void SkinPickerController::SortSkinPickers() {
     skinPickers.clear();
     for (const SkinStatus status : {SkinStatus::Active, SkinStatus::Available, SkinStatus::Unavailable}) {
@@ -51,7 +63,18 @@ void SkinPickerController::SortSkinPickers() {
                 skinPickers.append(preset.Id);
         }
     }
-    Q_EMIT sorted();
+}
+
+Routine SkinPickerController::DealRows() {
+    co_await NextFrame();
+    QList<QVariantMap> rows;
+    while (rows.size() < skinPickers.size()) {
+        co_await NextFrame();
+        const qsizetype helping = rows.size() < kRowsInView ? kRowsAFrame : skinPickers.size();
+        for (const int skin : skinPickers.mid(rows.size(), helping))
+            rows.append({{"skin", skin}});
+        dealt_.Set(rows);
+    }
 }
 
 void SkinVisibilityChecker::OnClick() {

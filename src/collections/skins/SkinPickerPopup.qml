@@ -15,6 +15,7 @@ PopupFrame {
     tall: true
     stretch: list
     onShown: picker.OnOpen()
+    onClosed: picker.OnClose()
 
     Panel {
         width: popup.contentWidth
@@ -50,22 +51,19 @@ PopupFrame {
         }
     }
 
-    // Its rows are dealt over the first frames of the spring, as a task page's are.
+    // Its rows come over the first frames of the spring, dealt by the picker.
     ScrollList {
         id: list
 
         width: popup.contentWidth
-        model: popup.visible ? popup.picker.skinPickers : []
+        model: popup.picker.rows
         cacheBuffer: 0
-        displayMarginEnd: (dealer.share - 1) * height
 
         delegate: SkinRow {
-            required property int modelData
+            required property var row
 
             width: list.rowWidth
-            skinId: modelData
+            skinId: row.skin
         }
-
-        Dealer { id: dealer }
     }
 }
