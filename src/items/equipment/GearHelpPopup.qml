@@ -7,7 +7,7 @@ import Delvewick.Items
 // Introduces what goes into the two slots that the figure does not show: bows and artefacts.
 PopupFrame {
     // A row's plate shows at once, and what it holds is filled in over the first frames of the spring, one or two rows
-    // a frame from the top, as a long page is dealt.
+    // a frame from the top, as a long page is dealt: from the frame after the touch, which makes the popup.
     component HelperRow: Panel {
         id: row
 
@@ -18,7 +18,7 @@ PopupFrame {
         height: 200
 
         HelperItem { id: helper }
-        Dealer { id: dealer }
+        Dealer { id: dealer; waits: true }
 
         Repeater {
             model: row.order < dealer.share * 8 ? 1 : 0
