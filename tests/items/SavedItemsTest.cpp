@@ -135,6 +135,8 @@ TEST_F(SavedItemsTest, WhatTheGameLacksIsLeftOutOnceAndTheRestPlaysOn) {
     EXPECT_EQ(Saved("UserProgress", "meltedItem"), Json(R"({"name":"","count":0})"));
     const QString chest = Saved("UserProgress", "inventoryItems");
     EXPECT_FALSE(chest.contains("gone"));
+    EXPECT_FALSE(chest.contains(R"("potionValue":5)")) << "the value goes with the upgrade left out";
+    EXPECT_FALSE(chest.contains(R"("potionValue":3)"));
     EXPECT_EQ(Saved("UserProgress", "inventoryItems"), chest);
     EXPECT_EQ(Saved("UserProgress", "equipItems"), equipment);
 }

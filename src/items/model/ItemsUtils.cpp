@@ -53,5 +53,6 @@ Item ItemsUtils::Rebuild(const QString& name, const QString& enchantId, const QS
         upgrade = nullptr;
     if (!upgrade && !potionId.isEmpty())
         Saved::Unknown("potion upgrade", potionId);
-    return Item(entry, enchantment, upgrade, potionValue);
+    // The value belongs to the upgrade, and goes with it.
+    return Item(entry, enchantment, upgrade, upgrade ? potionValue : 0);
 }
