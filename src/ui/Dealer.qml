@@ -11,7 +11,8 @@ Item {
     // The frame that shows a page made along with its popup, whose sheet has only begun to fade in, deals nothing: the
     // first helping waits for the frame after.
     property bool waits: false
-    property real share: firstHelping
+    // One that waits makes nothing while its popup is being made either, to throw it away again at the showing.
+    property real share: waits ? 0 : firstHelping
     property real kept: firstHelping
     // The frames after the first helping that deal the rest.
     readonly property int frames: 5

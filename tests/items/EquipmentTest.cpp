@@ -1,6 +1,8 @@
 #include "ItemsTest.h"
 #include "core/progress/UserProgress.h"
 #include "engine/EnumName.h"
+#include "engine/Popup.h"
+#include "engine/Popups.h"
 #include "field/GameController.h"
 #include "field/mining/MiningTaps.h"
 #include "field/monsters/MonsterFight.h"
@@ -230,4 +232,33 @@ TEST_F(EquipmentTest, EnchantingCostsLevelsOnceAndLeavesTheTwinPlain) {
     Close("EnchantmentTablePopup");
     EXPECT_EQ(InChest(0), "iron_sword 1");
     EXPECT_EQ(InChest(1), "iron_sword 1 bite");
+}
+
+// The gear help fills its rows from the frame after the touch that makes it, a few at first and the rest over the next
+// frames: the frame that makes it fills none, not even to empty them again as it shows.
+TEST_F(EquipmentTest, TheGearHelpFillsItsRowsFromTheFrameAfterItsTouch) {
+    // The rows shown, and those of them filled.
+    const auto rows = [](QQuickItem* popup) {
+        std::pair<qsizetype, qsizetype> counts;
+        for (const QQuickItem* item : Scene::FindAll<QQuickItem>(popup)) {
+            counts.first += item->property("order").isValid() && item->isVisible();
+            counts.second += QString(item->metaObject()->className()).startsWith("ItemSlot");
+        }
+        return counts;
+    };
+    Popup* unshown = Popups::Get("GearHelpPopup");
+    EXPECT_EQ(rows(unshown).second, 0);
+    Scene::Destroy(unshown);
+
+    Open("InventoryPopup");
+    for (int showing = 0; showing < 2; ++showing) {
+        player.Tap("GearHelpButton");
+        QQuickItem* help = player.Object("GearHelpPopup");
+        EXPECT_EQ(rows(help).second, 0);
+        player.Frame();
+        EXPECT_THAT(rows(help).second, testing::AllOf(testing::Gt(0), testing::Le(2)));
+        player.Wait(kSettlingSeconds);
+        EXPECT_EQ(rows(help).second, rows(help).first);
+        Close("GearHelpPopup");
+    }
 }
