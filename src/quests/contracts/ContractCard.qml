@@ -20,7 +20,7 @@ Panel {
     sunken: !open
 
     ContractSlotView { id: view; complex: card.complex; onPaid: confetti.play() }
-    Dealer { id: dealer; readonly property real turn: card.complex ? 0.7 : 0.5 }
+    Dealer { id: dealer; readonly property real turn: card.complex ? 0.6 : 0.5 }
 
     Panel {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
