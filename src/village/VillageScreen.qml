@@ -32,7 +32,7 @@ Item {
     clip: true
 
     // It begins again each time the view starts dealing.
-    Dealer { id: dealer; visible: view.dealing }
+    Dealer { id: dealer; objectName: "VillageDealer"; visible: view.dealing }
     VillageView { id: view; onEntered: arrival.restart() }
     SplineSnapping { id: rail; snapPositions: view.rail; positionOnSpline: 0.75; swipeMultiplier: 0.4 }
     VillageNotificationHelper { balance: VillageNotificationHelper.Goods; iconSprite: "icons/goods" }

@@ -372,19 +372,26 @@ TEST_F(SkinsTest, AClockSetBackKeepsAVisitorNoLongerThanAVisit) {
     EXPECT_TRUE(FindVisitor());
 }
 
-// A visit begins just after the village opens, so that the frame of the touch writes neither the skins nor the
-// progress.
+// A visit begins just after the village opens, so that neither the frame of the touch nor those that deal the
+// buildings' pictures write the skins and the progress.
 TEST_F(SkinsTest, AVisitorComesJustAfterTheVillageOpensAndNotInTheFrameOfTheTouch) {
+    const auto dealt = [] { return Scene::Find(Scene::Find("Village"), "VillageDealer")->property("share").toReal(); };
     for (int visit = 0; visit < 20; ++visit) {
         const std::optional<QString> before = player.Get("SkinsProgress");
         player.Tap("VillageButtonImage");
         const bool cameAtOnce = player.Sees("SkinVisitor");
         const bool writtenAtOnce = player.Get("SkinsProgress") != before;
+        std::optional<qreal> dealtWhenWritten;
+        for (int frame = 0; frame < 30 && !dealtWhenWritten; ++frame) {
+            player.Frame();
+            if (player.Get("SkinsProgress") != before)
+                dealtWhenWritten = dealt();
+        }
         player.Wait(kSettlingSeconds);
         if (player.Sees("SkinVisitor")) {
             EXPECT_FALSE(cameAtOnce);
             EXPECT_FALSE(writtenAtOnce);
-            EXPECT_NE(player.Get("SkinsProgress"), before);
+            EXPECT_EQ(dealtWhenWritten, 1.0) << "written while the buildings were dealt";
             return;
         }
         Press("VillageExitButton");

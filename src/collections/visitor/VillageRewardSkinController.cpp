@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float kChanceOfNoEvent = 0.5F;
+// The village deals its buildings' pictures from the second frame after it opens to the seventh.
+constexpr int kFramesBeforeVisit = 9;
 
 DateTime EventEnd() {
     return MergeController::Instance()->RewardedSkinTimer();
@@ -47,10 +49,10 @@ void VillageRewardSkinController::OnEnable() {
 }
 
 // A new visit writes the field and the skins, and so the whole progress along with them: the frame in which the village
-// opens, and the touch's frame goes on into it, has enough to do.
+// opens, and the touch's frame goes on into it, has enough to do, and so have the frames that deal its buildings.
 Routine VillageRewardSkinController::StartEventSoon() {
-    co_await NextFrame();
-    co_await NextFrame();
+    for (int frame = 0; frame < kFramesBeforeVisit; ++frame)
+        co_await NextFrame();
     if (!ShouldStartEvent())
         co_return;
     MergeController::Instance()->UpdateRewardedSkinTimer(Clock::UtcNow().AddSeconds(kEventDuration));
