@@ -1,6 +1,7 @@
 #include "core/progress/UserProgress.h"
 #include "engine/Format.h"
 #include "items/chest/InventoryService.h"
+#include "items/model/ItemsUtils.h"
 #include "store/offers/OffersState.h"
 #include "support/PlayingTest.h"
 
@@ -15,6 +16,8 @@ using DamagedSaveTest = PlayingTest;
 TEST_F(DamagedSaveTest, ACountAtTheTopOfItsTypeIsKeptAndNothingIsSetAside) {
     OffersState::Instance()->SetTotalMerge(12);
     InventoryService::Instance()->AddItemToInventory(Item(Kind("wooden_pickaxe")), 3);
+    InventoryService::Instance()->AddItemToInventory(
+        ItemsUtils::Instance()->Rebuild("iron_sword", "", "AddSwordDamage", 15), 1);
     player.Quit();
 
     const struct {
