@@ -29,6 +29,7 @@ struct NamedReader {
 struct Readers {
     QMap<QString, Preferences::Check> byKey;
     QList<NamedReader> named;
+    QSet<QString> removable;
 };
 
 Readers& DeclaredReaders() {
@@ -84,6 +85,14 @@ void Preferences::DeclareReader(const QString& key, Check check) {
 void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name,
                                      Check check) {
     DeclaredReaders().named.append({namingKey, std::move(name), std::move(check)});
+}
+
+void Preferences::DeclareRemovable(const QString& key) {
+    DeclaredReaders().removable.insert(key);
+}
+
+bool Preferences::IsRemovable(const QString& key) {
+    return DeclaredReaders().removable.contains(key);
 }
 
 // The spare copy is one moment of every document, and so is the file: a document taken from the one and put with the

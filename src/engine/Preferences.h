@@ -56,6 +56,10 @@ public:
     static void DeclareReader(const QString& key, Check check);
     static void DeclareNamedReader(const QString& namingKey, std::function<QString(const QString& text)> name,
                                    Check check);
+    // A key that the game itself removes once it has done with it (a reward once paid), so that a file may lack it
+    // where an older spare copy still holds it.
+    static void DeclareRemovable(const QString& key);
+    static bool IsRemovable(const QString& key);
 
     // Once the launch is running, and before anybody reads the store: when the file is damaged or missing, or one of
     // its documents cannot be read by its reader, the whole game comes back from the spare copy. Throws ProfileError
