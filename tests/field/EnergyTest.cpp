@@ -1,7 +1,11 @@
 #include "FieldLifeTest.h"
 #include "field/energy/EnergyController.h"
 #include "field/mining/MiningTaps.h"
+#include "store/front/PremiumStoreInitializer.h"
+#include "ui/RichText.h"
 #include "village/VillageProgress.h"
+
+#include <QTextLayout>
 
 namespace {
 
@@ -101,6 +105,36 @@ TEST_F(EnergyTest, TheSubscriptionSwitchesItOff) {
     Restart();
     RunOut();
     EXPECT_EQ(Game().Mining().TapCounter(), 9);
+}
+
+// How far from the left of its line a label draws the letter at this place of its text.
+double DrawnAt(const QString& text, qsizetype index) {
+    QTextLayout layout(text);
+    QTextOption option;
+    option.setTextDirection(RichText::HasArabic(text) ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // Each letter's own side that its line reads from, so a letter read right to left counts from its right.
+    return line.cursorToX(static_cast<int>(index));
+}
+
+TEST_F(EnergyTest, TheSubscriptionsSentenceNamesItsPriceAsTheStoreWritesItInEitherLanguage) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        player.Launch().language = language;
+        PlayWith(R"(,"first_energy_add_mode":4,"energy_add_mode":4)");
+        RunOut();
+        const QString price = PremiumStoreInitializer::Instance()->GetPrice(EnergyController::SubscriptionId());
+        EXPECT_EQ(price, "$4.99");
+        const QString sentence = player.Text("PurchaseSubscriptionPopup/SubscriptionPrice");
+        ASSERT_TRUE(sentence.contains(price)) << sentence.toStdString();
+        // Among Arabic words the dollar sign is not to cross to the far side of the figures.
+        const qsizetype dollar = sentence.indexOf(price);
+        EXPECT_LT(DrawnAt(sentence, dollar), DrawnAt(sentence, dollar + 1)) << sentence.toStdString();
+        Press("PurchaseSubscriptionPopup/CloseButton");
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "items/model/ItemsUtils.h"
 #include "quests/tasks/QuestController.h"
 #include "support/PlayingTest.h"
+#include "village/VillageProgress.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -327,6 +328,87 @@ TEST_F(FieldSaveTest, AnUnstampedSaveGetsItsQuestsRebuilt) {
     EXPECT_TRUE(UserProgress::Current()->IsItemSeen("OvenButton"));
     EXPECT_NE(player.Get("Version"), "{}");
     EXPECT_TRUE(Logged("The saved quest forgotten is not in the game, and is left out"));
+}
+
+// What a save whose stamp is lost says of a quest whose deed is done.
+enum class Told { RewardTaken, RewardWaiting, Unfinished, Nothing };
+
+TEST_F(FieldSaveTest, RebuildingAnUnstampedSavesQuestsPaysNoRewardTwice) {
+    // A deed of each kind that the rebuilding finishes a quest for. Rung 4 is below the highest, so its quest keeps a
+    // reward only if the save had one waiting.
+    Progress().SetBuildingState("2nd Garden LVL 1", true, 1);
+    Progress().OnButtonUnlock(QString("OvenButton"));
+    SetHighestRung(5);
+    player.Quit();
+    const QJsonObject saved = QJsonDocument::fromJson(player.Get("Quests")->toUtf8()).object();
+    Play();
+    // Not what the game's data pays, so that a reward is seen to come from the save.
+    constexpr int kSavedReward = 7;
+    constexpr auto kEmeralds = "emeralds";
+    constexpr auto kCoins = "coins";
+
+    struct Case {
+        Told told;
+        const char* quest;
+        const char* pays;
+        int amount;
+    };
+    const Case cases[] = {
+        {Told::RewardTaken, "2nd Garden LVL 1", kEmeralds, 0},
+        {Told::RewardTaken, "OvenButton", kEmeralds, 0},
+        {Told::RewardTaken, "Level_04", kCoins, 0},
+        // A hunt is finished by nothing but the save, and keeps the amount that the save gave it.
+        {Told::RewardTaken, "Hunt_zombie_3", kEmeralds, 0},
+        {Told::RewardWaiting, "Hunt_zombie_3", kEmeralds, kSavedReward},
+        {Told::RewardWaiting, "2nd Garden LVL 1", kEmeralds, kSavedReward},
+        {Told::RewardWaiting, "OvenButton", kEmeralds, kSavedReward},
+        {Told::RewardWaiting, "Level_04", kCoins, kSavedReward},
+        {Told::Unfinished, "2nd Garden LVL 1", kEmeralds, 10},
+        {Told::Unfinished, "OvenButton", kEmeralds, 25},
+        {Told::Unfinished, "Level_04", kCoins, 0},
+        {Told::Nothing, "2nd Garden LVL 1", kEmeralds, 10},
+        {Told::Nothing, "OvenButton", kEmeralds, 25},
+        {Told::Nothing, "Level_04", kCoins, 0},
+    };
+    for (const Told told : {Told::RewardTaken, Told::RewardWaiting, Told::Unfinished, Told::Nothing}) {
+        player.Quit();
+        QJsonArray records;
+        for (const QJsonValue& value : saved["list"].toArray()) {
+            QJsonObject record = value.toObject();
+            const auto named = std::ranges::find_if(
+                cases, [&](const Case& row) { return row.told == told && record["Id"].toString() == row.quest; });
+            if (named == std::end(cases)) {
+                records.append(record);
+                continue;
+            }
+            if (told == Told::Nothing)
+                continue;
+            record["State"] = static_cast<int>(told == Told::Unfinished ? QuestState::Active : QuestState::Finished);
+            record["RewardAvailable"] = told != Told::RewardTaken;
+            if (told != Told::Unfinished)
+                record["Reward"] = kSavedReward;
+            records.append(record);
+        }
+        player.Set("Quests", QString::fromUtf8(QJsonDocument(QJsonObject{{"list", records}}).toJson()));
+        // Both ways of losing the stamp.
+        player.Set("Version", told == Told::RewardTaken || told == Told::Unfinished ? "{}" : R"({"version":""})");
+        Play();
+
+        for (const Case& row : cases) {
+            if (row.told != told)
+                continue;
+            SCOPED_TRACE(Format("{0} of {1}", static_cast<int>(told), row.quest).toStdString());
+            QuestController* book = QuestController::Instance();
+            Quest* quest = book->questsById.value(row.quest);
+            EXPECT_TRUE(quest->IsFinished());
+            EXPECT_EQ(quest->RewardAvailable, row.amount != 0);
+            const int emeralds = Village().Emeralds();
+            const quint64 coins = Progress().Coins();
+            book->TakeReward(quest, false);
+            EXPECT_EQ(Village().Emeralds() - emeralds, row.pays == kEmeralds ? row.amount : 0);
+            EXPECT_EQ(Progress().Coins() - coins, row.pays == kCoins ? quint64(row.amount) : 0U);
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "village/VillageProgress.h"
 #include "village/buildings/BuildingInfo.h"
 
+#include <QSet>
+
 namespace {
 
 using Quests = std::vector<Quest>;
@@ -23,8 +25,26 @@ Quest* FirstContaining(Quests& quests, const QString& name) {
     return found == quests.end() ? nullptr : &*found;
 }
 
-void FinishQuestOnMigration(Quests& quests, const QString& name) {
-    if (Quest* quest = FirstContaining(quests, name)) {
+// The quests that the save already holds as finished. The repair leaves their reward as the game that wrote the save
+// left it, taken or waiting: a save whose stamp is lost may be as new as this build, and a reward offered again would
+// pay twice.
+using Settled = QSet<QString>;
+
+// Of a quest saved twice, the first record counts, as it does when the quest is restored.
+Settled FinishedIn(const QList<StoredQuest>& records) {
+    Settled seen;
+    Settled settled;
+    for (const StoredQuest& record : records) {
+        if (!seen.contains(record.Id) && record.StateInPlay() == QuestState::Finished)
+            settled.insert(record.Id);
+        seen.insert(record.Id);
+    }
+    return settled;
+}
+
+void FinishQuestOnMigration(Quests& quests, const QString& name, const Settled& settled) {
+    Quest* quest = FirstContaining(quests, name);
+    if (quest && !settled.contains(quest->Id)) {
         quest->State = QuestState::Finished;
         quest->Alert = true;
         quest->RewardAvailable = true;
@@ -41,14 +61,14 @@ void Restore(Quest& quest, const QList<StoredQuest>& records) {
         quest.Reward = stored->Reward;
 }
 
-// Only the quest of the highest rung itself keeps its reward.
-void FinishIfRungReached(Quests& quests, Quest& quest, int maxOpenLevel) {
-    if (!quest.IsLevelQuest() || !quest.RewardAvailable)
+// Only the quest of the highest rung itself keeps its reward, unless the save already had it waiting.
+void FinishIfRungReached(Quests& quests, Quest& quest, int maxOpenLevel, const Settled& settled) {
+    if (!quest.IsLevelQuest() || !quest.RewardAvailable || settled.contains(quest.Id))
         return;
     // Cut, not rounded, as the builds that wrote these saves did: index 1.05 stands for rung 5.
     const int target = static_cast<int>(quest.Index * 100.0F) - 99;
     if (maxOpenLevel >= target)
-        FinishQuestOnMigration(quests, quest.Id);
+        FinishQuestOnMigration(quests, quest.Id, settled);
     if (maxOpenLevel > target)
         quest.RewardAvailable = false;
 }
@@ -84,11 +104,13 @@ bool MarkChain(Quests& quests, const Quest& quest) {
     return true;
 }
 
-void SetReward(Quest& quest) {
+// An income reward is never 0 once the game has finished its quest, so a 0 is one that the save lacks. The hunts'
+// amounts are those of the builds that wrote the saves; a hunt that the save holds as finished keeps its own.
+void SetReward(Quest& quest, const Settled& settled) {
     if (quest.rewardType == RewardType::Income) {
         if (quest.RewardAvailable && quest.IsFinished() && quest.Reward == 0)
             quest.Reward = quest.IncomeReward(UserProgress::Current()->CoinsPerSecond());
-    } else if (quest.Type == QuestType::DefeatCount) {
+    } else if (quest.Type == QuestType::DefeatCount && !settled.contains(quest.Id)) {
         if (quest.rewardType == RewardType::Emerald)
             quest.Reward = kHuntEmeralds;
         else if (quest.rewardType == RewardType::Arrow)
@@ -146,13 +168,14 @@ void SaveMigrations::RebuildQuests(int maxOpenLevel) {
             Saved::Unknown("quest", record.Id);
     }
     const QStringList achieved = NamesAchieved();
+    const Settled settled = FinishedIn(stored.list);
     for (Quest& quest : quests) {
         Restore(quest, stored.list);
-        FinishIfRungReached(quests, quest, maxOpenLevel);
+        FinishIfRungReached(quests, quest, maxOpenLevel, settled);
         if (achieved.contains(quest.Id))
-            FinishQuestOnMigration(quests, quest.Id);
+            FinishQuestOnMigration(quests, quest.Id, settled);
         if (MarkChain(quests, quest))
-            SetReward(quest);
+            SetReward(quest, settled);
         else
             Log::Error("Error migration quest {0}", quest.Id);
     }

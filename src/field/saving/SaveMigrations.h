@@ -13,6 +13,7 @@ public:
 
     // Renames the chest's stacks of retired blocks, each in its own slot.
     static void ReplaceRetiredBlocks(const BlocksMigrationCollection& renames);
-    // Rebuilds the saved task quests from what the player has already done.
+    // Rebuilds the saved task quests from what the player has already done. A quest that the save holds as finished
+    // keeps its reward as it was, taken or waiting.
     static void RebuildQuests(int maxOpenLevel);
 };
