@@ -15,12 +15,10 @@ Item {
         objectName: "EnergyBar"
         anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.gap }
         visible: bar.energy.displayed
-        mirrored: false
+        icon: "icons/energy"
         color: Style.gold
         maximum: bar.energy.maxProgress
         value: bar.energy.progress
         text: CounterText.Short(bar.energy.progress)
-
-        Picture { x: -Style.margin; anchors.verticalCenter: parent.verticalCenter; size: 96; sprite: "icons/energy" }
     }
 }
