@@ -13,7 +13,8 @@ Item {
 
     ProgressBar {
         objectName: "EnergyBar"
-        anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.gap }
+        // As much room on either side, so that the bar and its icon mirror about the middle.
+        anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.margin }
         visible: bar.energy.displayed
         icon: "icons/energy"
         color: Style.gold
