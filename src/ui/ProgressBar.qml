@@ -2,7 +2,8 @@ import QtQuick
 import Delvewick.Engine
 import Delvewick.Ui
 
-// A bar filled to `value` of `maximum` in reading direction, with an optional text over it.
+// A bar filled to `value` of `maximum` from its start, with an optional text over it and an optional icon over its
+// start. Its start is where reading starts: the right in a right-to-left language.
 Item {
     id: bar
 
@@ -12,7 +13,9 @@ Item {
     property color color: Style.emerald
     // Off for a value that already moves every frame.
     property bool animated: true
-    property bool mirrored: Loc.rightToLeft
+    property string icon
+    property real iconSize: Math.round(height * 1.5)
+    readonly property bool mirrored: Loc.rightToLeft
     property real share: maximum > 0 ? Math.max(0, Math.min(1, value / maximum)) : 0
 
     implicitWidth: 600
@@ -34,6 +37,7 @@ Item {
     }
 
     Plate {
+        objectName: "Fill"
         x: bar.mirrored ? bar.width - width - y : y
         y: 5
         width: Math.round(height + (bar.width - 2 * y - height) * bar.share)
@@ -43,6 +47,16 @@ Item {
         radius: height / 2
         lip: height * 0.14
         glossy: true
+    }
+
+    // It sits over the start and stands out past it.
+    Picture {
+        objectName: "Icon"
+        x: bar.mirrored ? bar.width - width + Style.margin : -Style.margin
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.icon !== ""
+        sprite: bar.icon
+        size: bar.iconSize
     }
 
     Label {

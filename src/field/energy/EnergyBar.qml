@@ -13,14 +13,13 @@ Item {
 
     ProgressBar {
         objectName: "EnergyBar"
-        anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.gap }
+        // As much room on either side, so that the bar and its icon mirror about the middle.
+        anchors { fill: parent; leftMargin: Style.margin; rightMargin: Style.margin }
         visible: bar.energy.displayed
-        mirrored: false
+        icon: "icons/energy"
         color: Style.gold
         maximum: bar.energy.maxProgress
         value: bar.energy.progress
         text: CounterText.Short(bar.energy.progress)
-
-        Picture { x: -Style.margin; anchors.verticalCenter: parent.verticalCenter; size: 96; sprite: "icons/energy" }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Core
 import Delvewick.Field
@@ -14,38 +13,44 @@ Item {
     implicitHeight: 96
     onLevelChanged: if (visible) hop.restart()
 
-    ProgressBar {
-        objectName: "ExperienceBar"
-        x: Loc.rightToLeft ? 0 : badge.width - Style.gap
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - badge.width + Style.gap
-        color: Style.sky
-        value: bar.experience.amount
-        maximum: bar.experience.need
-        text: CounterText.Short(bar.experience.amount) + "/" + CounterText.Short(bar.experience.need)
+    // The badge stands over the bar's start.
+    MirrorRow {
+        anchors.fill: parent
+        spacing: -Style.gap
+        stretch: fill
 
-        FreshNumber { value: bar.experience.amount }
-    }
+        Panel {
+            id: badge
 
-    Panel {
-        id: badge
+            z: 1
+            width: bar.height
+            height: bar.height
+            color: Style.sky
+            outlineColor: Style.outline
+            outline: Style.stroke
+            radius: height / 2
+            glossy: true
 
-        x: Loc.rightToLeft ? parent.width - width : 0
-        width: parent.height
-        height: parent.height
-        color: Style.sky
-        outlineColor: Style.outline
-        outline: Style.stroke
-        radius: height / 2
-        glossy: true
+            Label {
+                objectName: "ExperienceLevel"
+                anchors { centerIn: parent; verticalCenterOffset: -3 }
+                maximumWidth: parent.width - Style.gapSmall
+                text: CounterText.Short(bar.level)
+                size: Style.textLarge
+                outlined: true
+            }
+        }
 
-        Label {
-            objectName: "ExperienceLevel"
-            anchors { centerIn: parent; verticalCenterOffset: -3 }
-            maximumWidth: parent.width - Style.gapSmall
-            text: CounterText.Short(bar.level)
-            size: Style.textLarge
-            outlined: true
+        ProgressBar {
+            id: fill
+
+            objectName: "ExperienceBar"
+            color: Style.sky
+            value: bar.experience.amount
+            maximum: bar.experience.need
+            text: CounterText.Short(bar.experience.amount) + "/" + CounterText.Short(bar.experience.need)
+
+            FreshNumber { value: bar.experience.amount }
         }
     }
 

@@ -71,21 +71,24 @@ Item {
         }
 
         ProgressBar {
+            id: hp
+
             objectName: "MonsterHp"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -4 }
             width: 440
             height: 58
-            mirrored: false
+            icon: "icons/heart"
+            iconSize: 84
             color: Style.coral
             maximum: view.fight.initialHp
             value: view.fight.hp
             text: Math.max(0, view.fight.hp)
 
-            Picture { x: -Style.margin; anchors.verticalCenter: parent.verticalCenter; size: 84; sprite: "icons/heart" }
-
+            // On the bar's end, across from the heart.
             Picture {
                 objectName: "ContractMarker"
-                anchors { horizontalCenter: parent.right; verticalCenter: parent.verticalCenter }
+                x: (hp.mirrored ? 0 : hp.width) - width / 2
+                anchors.verticalCenter: parent.verticalCenter
                 visible: view.fight.wanted
                 size: 84
                 sprite: "icons/contract"

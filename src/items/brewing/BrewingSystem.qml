@@ -34,85 +34,99 @@ Item {
         accent: Style.emerald
         workspaceHeight: 780
 
-        Item {
-            id: inputs
+        // The way from the stand to the potion runs in reading order, while the stand keeps the recipe's own places:
+        // its left, middle and right.
+        MirrorRow {
+            id: flow
 
-            width: 550
-            height: 400
+            anchors { left: parent.left; right: parent.right }
+            spacing: Style.gapSmall
+            stretch: arrow
+
+            Item {
+                id: inputs
+
+                width: 550
+                height: 400
+
+                Picture {
+                    x: 190
+                    sprite: stand.improved ? "icons/brewing_premium" : "icons/brewing"
+                    size: 220
+
+                    Pulse { running: stand.working; strength: 0.05; period: 800 }
+                }
+                Picture {
+                    x: 410
+                    y: 30
+                    visible: stand.working
+                    sprite: "icons/bubbles"
+                    size: 130
+
+                    Pulse { strength: 0.25; period: 900 }
+                }
+
+                Input {
+                    objectName: "FuelSlot"
+                    y: 30
+                    position: 0
+                    type: "PotionFuel"
+                    placeholder: "icons/slot_fuel"
+                }
+                Input {
+                    objectName: "LeftSlot"
+                    y: 230
+                    position: 1
+                    type: "PotionIngredient"
+                    placeholder: "icons/slot_ingredient"
+                }
+                Input {
+                    objectName: "CenterSlot"
+                    x: 190
+                    y: 230
+                    position: 2
+                    type: "Bottle"
+                    placeholder: "icons/slot_potion"
+                }
+                Input {
+                    objectName: "RightSlot"
+                    x: 380
+                    y: 230
+                    position: 3
+                    type: "PotionIngredient"
+                    placeholder: "icons/slot_ingredient"
+                }
+            }
 
             Picture {
-                x: 190
-                sprite: stand.improved ? "icons/brewing_premium" : "icons/brewing"
-                size: 220
+                id: arrow
 
-                Pulse { running: stand.working; strength: 0.05; period: 800 }
-            }
-            Picture {
-                x: 410
-                y: 30
-                visible: stand.working
-                sprite: "icons/bubbles"
-                size: 130
-
-                Pulse { strength: 0.25; period: 900 }
+                height: width
+                sprite: "icons/arrow_right"
+                mirrored: flow.mirrored
+                greyed: !stand.matched
             }
 
-            Input {
-                objectName: "FuelSlot"
-                y: 30
-                position: 0
-                type: "PotionFuel"
-                placeholder: "icons/slot_fuel"
-            }
-            Input {
-                objectName: "LeftSlot"
-                y: 230
-                position: 1
-                type: "PotionIngredient"
-                placeholder: "icons/slot_ingredient"
-            }
-            Input {
-                objectName: "CenterSlot"
-                x: 190
-                y: 230
-                position: 2
-                type: "Bottle"
-                placeholder: "icons/slot_potion"
-            }
-            Input {
-                objectName: "RightSlot"
-                x: 380
-                y: 230
-                position: 3
-                type: "PotionIngredient"
-                placeholder: "icons/slot_ingredient"
-            }
-        }
+            // The job's bar hangs under the potion, not moving it.
+            Item {
+                width: result.width
+                height: inputs.height
 
-        Picture {
-            anchors { left: inputs.right; right: result.left }
-            anchors { margins: Style.gapSmall; verticalCenter: result.verticalCenter }
-            height: width
-            sprite: "icons/arrow_right"
-            greyed: !stand.matched
-        }
+                ResultView { id: result; anchors.verticalCenter: parent.verticalCenter; result: BrewingPickUpOnly {} }
 
-        ResultView {
-            id: result
+                JobBar {
+                    anchors { horizontalCenter: result.horizontalCenter; top: result.bottom; topMargin: Style.gapSmall }
+                    width: 300
+                    station: stand
+                }
+            }
 
-            anchors { right: parent.right; rightMargin: Style.margin }
-            y: 90
-            result: BrewingPickUpOnly {}
-        }
-
-        JobBar {
-            anchors { horizontalCenter: result.horizontalCenter; top: result.bottom; topMargin: Style.gapSmall }
-            width: 300
-            station: stand
+            // Room for the potion's rays at the sheet's edge.
+            Item { width: Style.margin - flow.spacing }
         }
 
         EffectPlate {
-            anchors { top: inputs.bottom; bottom: brewingButton.top }
+            anchors { top: flow.bottom; bottom: buttons.top }
             anchors { topMargin: Style.gapSmall; bottomMargin: Style.gap }
             width: parent.width
             title: stand.potionTitle
@@ -120,28 +134,34 @@ Item {
             hint: Loc.Text("BrewingPopup.Hint")
         }
 
-        GameButton {
-            objectName: "RecipesButton"
-            anchors { left: parent.left; bottom: parent.bottom }
-            width: 440
-            color: Style.sky
-            icon: "icons/story"
-            text: Loc.Text("Recipes.Title")
-            interactable: !stand.working
-            onClicked: recipes.Show()
-        }
+        MirrorRow {
+            id: buttons
 
-        GameButton {
-            id: brewingButton
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            spacing: 0
+            stretch: between
 
-            objectName: "BrewButton"
-            anchors { right: parent.right; bottom: parent.bottom }
-            width: 490
-            video: stand.working && !stand.improved
-            icon: "icons/potion"
-            text: Loc.Text(video ? "OvenPopup.SpedUpButton" : "BrewingPopup.Brew").toUpperCase()
-            interactable: video || stand.startable
-            onClicked: video ? stand.OnSpeedUpButtonClick() : stand.Brew()
+            GameButton {
+                objectName: "RecipesButton"
+                width: 440
+                color: Style.sky
+                icon: "icons/story"
+                text: Loc.Text("Recipes.Title")
+                interactable: !stand.working
+                onClicked: recipes.Show()
+            }
+
+            Item { id: between }
+
+            GameButton {
+                objectName: "BrewButton"
+                width: 490
+                video: stand.working && !stand.improved
+                icon: "icons/potion"
+                text: Loc.Text(video ? "OvenPopup.SpedUpButton" : "BrewingPopup.Brew").toUpperCase()
+                interactable: video || stand.startable
+                onClicked: video ? stand.OnSpeedUpButtonClick() : stand.Brew()
+            }
         }
     }
 

@@ -15,87 +15,113 @@ Item {
         title: Loc.Text("Item.EnchantmentTableButton.Name")
         workspaceHeight: 730
 
-        Rays { anchors.centerIn: book; visible: table.bookLight; size: 520; color: Style.violet }
-        Picture {
-            anchors.centerIn: book
-            visible: manager.tableActive || table.canEnchant
-            sprite: "field/glow"
-            size: 460
-        }
+        // The book at the start of the line lends its light to the piece at the end of it.
+        MirrorRow {
+            id: flow
 
-        Picture {
-            id: book
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 120
 
-            x: 120
-            sprite: "icons/enchanting"
-            size: 340
+            Item {
+                width: book.width
+                height: book.height
 
-            Pulse { running: manager.tableActive; strength: 0.06; period: 700 }
-        }
+                Rays { anchors.centerIn: book; visible: table.bookLight; size: 520; color: Style.violet }
+                Picture {
+                    anchors.centerIn: book
+                    visible: manager.tableActive || table.canEnchant
+                    sprite: "field/glow"
+                    size: 460
+                }
 
-        SlotView {
-            id: place
+                Picture {
+                    id: book
 
-            objectName: "EnchantSlot"
-            x: 580
-            y: 50
-            size: 250
-            placeholder: "icons/slot_weapon"
-            highlighted: manager.tableActive || table.bookLight
-            slot: EnchantingItemSlot {}
+                    objectName: "EnchantingBook"
+                    sprite: "icons/enchanting"
+                    size: 340
 
-            Burst {
-                readonly property bool lit: table.bookLight
+                    Pulse { running: manager.tableActive; strength: 0.06; period: 700 }
+                }
+            }
 
-                anchors.fill: parent
-                sprite: "field/star"
-                reach: 300
-                onLitChanged: if (lit) play()
+            SlotView {
+                id: place
+
+                objectName: "EnchantSlot"
+                size: 250
+                placeholder: "icons/slot_weapon"
+                highlighted: manager.tableActive || table.bookLight
+                slot: EnchantingItemSlot {}
+
+                Burst {
+                    readonly property bool lit: table.bookLight
+
+                    anchors.fill: parent
+                    sprite: "field/star"
+                    reach: 300
+                    onLitChanged: if (lit) play()
+                }
             }
         }
 
         EffectPlate {
-            anchors { top: book.bottom; bottom: enchantButton.top; topMargin: Style.gap; bottomMargin: Style.gap }
+            anchors { top: flow.bottom; bottom: buttons.top; topMargin: Style.gap; bottomMargin: Style.gap }
             width: parent.width
             title: table.enchantmentTitle
             titleColor: table.done ? Style.emerald : Style.gold
             description: table.enchantmentDescription
             hint: Loc.Text("Enchanting.Hint")
 
-            Picture { x: Style.gap; y: Style.gap; visible: table.done; sprite: "icons/check"; size: 72 }
-        }
-
-        Panel {
-            anchors { left: parent.left; bottom: parent.bottom }
-            width: 440
-            height: enchantButton.height
-
+            // The tick stands in the corner where the title's line starts.
             MirrorRow {
-                anchors.centerIn: parent
-                spacing: Style.gapSmall
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.gap }
+                stretch: rest
 
-                Picture { sprite: "icons/experience"; size: 80; greyed: !table.enoughLevels }
-                Label { text: Loc.Text("ItemsPopup.Level") }
-                Label {
-                    objectName: "LevelText"
-                    text: table.currentLevel + table.costLevelText
-                    size: Style.textLarge
-                    color: table.enoughLevels ? Style.goodInk : Style.badInk
-                }
+                Picture { visible: table.done; sprite: "icons/check"; size: 72 }
+                Item { id: rest }
             }
         }
 
-        GameButton {
-            id: enchantButton
+        MirrorRow {
+            id: buttons
 
-            objectName: "EnchantButton"
-            anchors { right: parent.right; bottom: parent.bottom }
-            width: 490
-            icon: "icons/star"
-            sound: "reward"
-            text: Loc.Text("Enchanting.Enchant")
-            interactable: table.canEnchant
-            onClicked: table.Enchant()
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            spacing: 0
+            stretch: between
+
+            Panel {
+                width: 440
+                height: enchantButton.height
+
+                MirrorRow {
+                    anchors.centerIn: parent
+                    spacing: Style.gapSmall
+
+                    Picture { sprite: "icons/experience"; size: 80; greyed: !table.enoughLevels }
+                    Label { text: Loc.Text("ItemsPopup.Level") }
+                    Label {
+                        objectName: "LevelText"
+                        text: table.currentLevel + table.costLevelText
+                        size: Style.textLarge
+                        color: table.enoughLevels ? Style.goodInk : Style.badInk
+                    }
+                }
+            }
+
+            Item { id: between }
+
+            GameButton {
+                id: enchantButton
+
+                objectName: "EnchantButton"
+                width: 490
+                icon: "icons/star"
+                sound: "reward"
+                text: Loc.Text("Enchanting.Enchant")
+                interactable: table.canEnchant
+                onClicked: table.Enchant()
+            }
         }
     }
 }

@@ -23,37 +23,6 @@ Item {
         accent: Style.coral
         workspaceHeight: 700
 
-        Stack {
-            id: inputs
-
-            x: Style.gap
-            width: 200
-            spacing: 0
-
-            SlotView {
-                objectName: "ResourceSlot"
-                size: 200
-                placeholder: "icons/slot_ore"
-                highlighted: system.wanted === "Ore"
-                slot: MeltSlot { index: 0; type: "Ore" }
-            }
-            Picture {
-                sprite: "icons/flame"
-                size: 120
-                greyed: !furnace.working
-                opacity: furnace.working ? 1 : 0.5
-
-                Pulse { running: furnace.working; strength: 0.2; period: 600 }
-            }
-            SlotView {
-                objectName: "FuelSlot"
-                size: 200
-                placeholder: "icons/slot_fuel"
-                highlighted: system.wanted === "Fuel"
-                slot: MeltSlot { index: 1; type: "Fuel" }
-            }
-        }
-
         Picture { anchors.centerIn: oven; visible: furnace.working; sprite: "field/glow"; size: 520 }
 
         Picture {
@@ -74,11 +43,46 @@ Item {
             station: furnace
         }
 
-        ResultView {
-            id: result
+        // The ore and the fuel go in at the start of the line and the ingot comes out at its end, either side of the
+        // oven.
+        MirrorRow {
+            anchors { left: parent.left; right: parent.right; margins: Style.gap }
+            spacing: 0
+            stretch: between
 
-            anchors { right: parent.right; rightMargin: Style.gapSmall; verticalCenter: inputs.verticalCenter }
-            result: MeltPickUpOnlySlot {}
+            Stack {
+                id: inputs
+
+                width: 200
+                spacing: 0
+
+                SlotView {
+                    objectName: "ResourceSlot"
+                    size: 200
+                    placeholder: "icons/slot_ore"
+                    highlighted: system.wanted === "Ore"
+                    slot: MeltSlot { index: 0; type: "Ore" }
+                }
+                Picture {
+                    sprite: "icons/flame"
+                    size: 120
+                    greyed: !furnace.working
+                    opacity: furnace.working ? 1 : 0.5
+
+                    Pulse { running: furnace.working; strength: 0.2; period: 600 }
+                }
+                SlotView {
+                    objectName: "FuelSlot"
+                    size: 200
+                    placeholder: "icons/slot_fuel"
+                    highlighted: system.wanted === "Fuel"
+                    slot: MeltSlot { index: 1; type: "Fuel" }
+                }
+            }
+
+            Item { id: between }
+
+            ResultView { id: result; result: MeltPickUpOnlySlot {} }
         }
 
         MirrorRow {

@@ -4,7 +4,8 @@ import Delvewick.Engine
 import Delvewick.Ui
 import Delvewick.Items
 
-// The popup that shows how to make what a quest asks for. A recipe reads left to right in every language.
+// The popup that shows how to make what a quest asks for: the station's way from the ingredients to the result, in
+// reading order, with the grid in the recipe's own pattern.
 Item {
     RecipePanel { id: hint; popup: popup }
 
@@ -17,9 +18,10 @@ Item {
         hidesOnClose: false
         onCloseClicked: hint.HidePanel()
 
-        Stack {
+        MirrorRow {
+            id: crafting
+
             objectName: "CraftingContent"
-            horizontal: true
             visible: hint.crafting
 
             Grid {
@@ -38,7 +40,7 @@ Item {
                     }
                 }
             }
-            Picture { sprite: "icons/arrow_right"; size: 100 }
+            Picture { sprite: "icons/arrow_right"; size: 100; mirrored: crafting.mirrored }
             ItemSlot {
                 objectName: "Result Slot"
                 size: 200
@@ -48,9 +50,10 @@ Item {
             }
         }
 
-        Stack {
+        MirrorRow {
+            id: melting
+
             objectName: "MeltingContent"
-            horizontal: true
             spacing: Style.margin
             visible: hint.melting
 
@@ -62,7 +65,7 @@ Item {
                 Picture { sprite: "icons/flame"; size: 100 }
                 ItemSlot { objectName: "Fuel Slot"; size: 180; sprite: hint.fuel; amountText: hint.fuelText }
             }
-            Picture { sprite: "icons/arrow_right"; size: 100 }
+            Picture { sprite: "icons/arrow_right"; size: 100; mirrored: melting.mirrored }
             ItemSlot {
                 objectName: "Result Slot"
                 size: 200

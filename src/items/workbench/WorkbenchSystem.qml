@@ -17,78 +17,92 @@ Item {
         title: Loc.Text("Workbench.Title")
         workspaceHeight: 730
 
-        Panel {
-            id: board
+        // The way from the grid to the result runs in reading order, while the grid keeps the recipe's own pattern.
+        MirrorRow {
+            id: flow
 
-            width: cells.width + 2 * Style.gap
-            height: cells.height + 2 * Style.gap + lip
-            color: Style.board
-            outlineColor: Style.outline
-            outline: Style.stroke
-            lip: 14
+            anchors { left: parent.left; right: parent.right }
+            spacing: Style.gapSmall
+            stretch: arrow
 
-            Grid {
-                id: cells
+            Panel {
+                id: board
 
-                objectName: "CraftingGrid"
-                x: Style.gap
-                y: Style.gap
-                width: 510
-                height: 510
-                columns: 3
+                width: cells.width + 2 * Style.gap
+                height: cells.height + 2 * Style.gap + lip
+                color: Style.board
+                outlineColor: Style.outline
+                outline: Style.stroke
+                lip: 14
 
-                Repeater {
-                    model: 9
+                Grid {
+                    id: cells
 
-                    SlotView {
-                        id: cell
+                    objectName: "CraftingGrid"
+                    x: Style.gap
+                    y: Style.gap
+                    width: 510
+                    height: 510
+                    columns: 3
 
-                        required property int index
+                    Repeater {
+                        model: 9
 
-                        objectName: "GridSlot" + index
-                        size: 170
-                        slot: GridSlot { index: cell.index }
+                        SlotView {
+                            id: cell
+
+                            required property int index
+
+                            objectName: "GridSlot" + index
+                            size: 170
+                            slot: GridSlot { index: cell.index }
+                        }
                     }
                 }
             }
+
+            Picture {
+                id: arrow
+
+                height: width
+                sprite: "icons/arrow_right"
+                mirrored: flow.mirrored
+                greyed: !bench.matched
+            }
+
+            ResultView { id: result; result: PickUpOnlySlot {} }
+
+            // Room for the result's rays at the sheet's edge.
+            Item { width: Style.margin - flow.spacing }
         }
 
-        Picture {
-            anchors { left: board.right; right: result.left }
-            anchors { margins: Style.gapSmall; verticalCenter: result.verticalCenter }
-            height: width
-            sprite: "icons/arrow_right"
-            greyed: !bench.matched
-        }
+        MirrorRow {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            spacing: 0
+            stretch: between
 
-        ResultView {
-            id: result
+            GameButton {
+                objectName: "RecipesButton"
+                width: 440
+                color: Style.sky
+                icon: "icons/story"
+                text: Loc.Text("Recipes.Title")
+                onClicked: recipes.Show()
+            }
 
-            anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: board.verticalCenter }
-            result: PickUpOnlySlot {}
-        }
+            Item { id: between }
 
-        GameButton {
-            objectName: "RecipesButton"
-            anchors { left: parent.left; bottom: parent.bottom }
-            width: 440
-            color: Style.sky
-            icon: "icons/story"
-            text: Loc.Text("Recipes.Title")
-            onClicked: recipes.Show()
-        }
+            GameButton {
+                id: craftButton
 
-        GameButton {
-            id: craftButton
-
-            objectName: "CraftButton"
-            anchors { right: parent.right; bottom: parent.bottom }
-            width: 490
-            icon: "icons/hammer"
-            text: Loc.Text("Workbench.Craft")
-            onClicked: {
-                bench.Craft();
-                Ads.ShowInterstitial("CraftButton");
+                objectName: "CraftButton"
+                width: 490
+                icon: "icons/hammer"
+                text: Loc.Text("Workbench.Craft")
+                onClicked: {
+                    bench.Craft();
+                    Ads.ShowInterstitial("CraftButton");
+                }
             }
         }
     }
