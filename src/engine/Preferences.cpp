@@ -64,8 +64,7 @@ Preferences::Preferences(const QString& profile)
     : profile_(profile), lock_(profile_.filePath("lock")), file_(FileIn(profile)) {
     if (!profile_.mkpath("."))
         throw ProfileError("ProfileError.CannotMake", {profile});
-    lock_.setStaleLockTime(0);
-    if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
+    if (lock_.Take() == ProfileLock::Hold::Busy)
         throw ProfileError("ProfileError.Busy", {profile});
 
     condition_ = file_.Read(values_);

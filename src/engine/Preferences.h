@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/PreferencesFile.h"
+#include "engine/ProfileLock.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QSet>
 
 #include <functional>
@@ -96,7 +96,7 @@ private:
     void Report(SaveTrouble trouble);
 
     QDir profile_;
-    QLockFile lock_;
+    ProfileLock lock_;
     PreferencesFile file_;
     PreferencesFile::Condition condition_ = PreferencesFile::Condition::Sound;
     QVariantMap values_;

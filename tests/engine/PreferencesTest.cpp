@@ -5,6 +5,13 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -242,6 +249,63 @@ TEST_F(PreferencesTest, ASecondLaunchOnTheProfileIsRefused) {
     player.StartBare();
     EXPECT_THAT([&] { Preferences second(profile.path()); },
                 testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already open")));
+}
+
+// A power cut, a profile copied from another computer or a game that ended without its quit leaves a lock that no
+// running game holds. Whatever it says, it keeps nobody out.
+TEST_F(PreferencesTest, ALockThatNoRunningGameHoldsLetsTheLaunchIn) {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    for (const auto& [name, content] : std::initializer_list<std::pair<const char*, QByteArray>>{
+             {"empty", ""},
+             {"garbled", "\x01\xfe not a lock\n\n"},
+             {"another computer's, with a pid that is alive here",
+              QByteArray::number(getpid()) + "\ndelvewick\nelsewhere\n"},
+             {"this computer's, of a game that has ended",
+              QByteArray::number(ended) + "\ndelvewick\n" + host + "\n"}}) {
+        SCOPED_TRACE(name);
+        Overwrite("lock", content);
+        EXPECT_NO_THROW(player.StartBare());
+        if (player.IsRunning())
+            player.Quit();
+    }
+}
+
+// Another game that holds the profile keeps the launch out while it runs, and not once it has been killed.
+TEST_F(PreferencesTest, AnotherRunningGameKeepsTheLaunchOutUntilItEnds) {
+    player.StartBare();
+    player.Quit();
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const QByteArray lock = profile.filePath("lock").toUtf8();
+    const pid_t other = fork();
+    if (other == 0) {
+        // Only what is safe between fork and exec.
+        const int file = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const char told = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        std::ignore = write(held[1], &told, 1);
+        for (;;)
+            pause();
+    }
+    ASSERT_GT(other, 0);
+    char told = 0;
+    ASSERT_EQ(read(held[0], &told, 1), 1);
+    ASSERT_EQ(told, 'y');
+    try {
+        Preferences second(profile.path());
+        ADD_FAILURE() << "the launch was let in";
+    } catch (const ProfileError& error) {
+        EXPECT_EQ(error.key, "ProfileError.Busy");
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(held[0]);
+    close(held[1]);
+    EXPECT_NO_THROW(player.StartBare());
 }
 
 } // namespace
