@@ -103,12 +103,12 @@ void Preferences::Settle() {
     const bool spareReads = spareFound_ && spareProblem_.isEmpty();
     const QStringList spareUnreadable = spareReads ? Unreadable(lastGood_, kLastGoodName) : QStringList();
     const bool spareWhole = spareReads && spareUnreadable.isEmpty();
-    // What the file's journal holds is lost with the file, and SQLite would remove it.
-    const QString journal = QString(kFileName) + "-wal";
-    if (!profile_.exists(kFileName) && profile_.exists(journal)) {
-        const QString aside = SetAsidePath(journal);
-        if (QFile::rename(profile_.filePath(journal), aside))
-            Log::Error("The journal of a missing saved game was set aside as {0}", aside);
+    // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
+    // the next file. It goes aside with whatever there is of the file.
+    if (condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal()) {
+        const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
+        if (file_.MoveTo(aside))
+            Log::Error("The journal of a saved game that is missing or holds nothing was set aside under {0}", aside);
     }
 
     if (fileLost && spareReads) {
@@ -321,7 +321,7 @@ void Preferences::RenewLastGood() {
 }
 
 void Preferences::SetFileAside(const QString& problem) {
-    const QString aside = SetAsidePath(kFileName);
+    const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
     if (!file_.MoveTo(aside))
         throw ProfileError("ProfileError.Immovable", {profile_.path(), aside});
     Log::Error("The saved game was set aside as {0}: {1}", aside, problem);
@@ -346,11 +346,16 @@ void Preferences::SetDocumentAside(const QString& key, const QString& problem) {
     Log::Error("The saved document {0} was set aside as {1}: {2}", key, aside, problem);
 }
 
-QString Preferences::SetAsidePath(const QString& name) const {
+QString Preferences::SetAsidePath(const QString& name, Numbering numbering) const {
     profile_.mkpath(kSetAsideFolder);
+    QSet<int> taken;
+    if (numbering == Numbering::OfItsOwn) {
+        for (const QString& entry : QDir(profile_.filePath(kSetAsideFolder)).entryList(QDir::AllEntries | QDir::Hidden))
+            taken.insert(entry.section('-', 0, 0).toInt());
+    }
     for (int number = 1;; ++number) {
         QString path = profile_.filePath(Format("{0}/{1}-{2}", kSetAsideFolder, number, name));
-        if (!QFile::exists(path))
+        if (!taken.contains(number) && !QFile::exists(path))
             return path;
     }
 }

@@ -92,7 +92,14 @@ private:
     void SetFileAside(const QString& problem);
     void SetSpareAside(const QString& problem);
     void SetDocumentAside(const QString& key, const QString& problem);
-    QString SetAsidePath(const QString& name) const;
+    enum class Numbering {
+        // The lowest number under which nothing of that name is set aside.
+        ByName,
+        // One that nothing set aside has: the file's journal, set aside beside it under its name, must not be
+        // joined by another's, nor be taken for the journal of a file set aside before.
+        OfItsOwn,
+    };
+    QString SetAsidePath(const QString& name, Numbering numbering = Numbering::ByName) const;
     void Report(SaveTrouble trouble);
 
     QDir profile_;

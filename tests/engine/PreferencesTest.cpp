@@ -69,6 +69,60 @@ protected:
     }
 
     static std::optional<SaveTrouble> Trouble() { return Preferences::Current().TakeTrouble(); }
+
+    // A kill just after a frame's writes: they are in the file's journal, which a launch that ends would have taken
+    // into the file. Returns that journal.
+    QByteArray KillWithPlayInTheJournal(int coins) {
+        player.StartBare();
+        Earn(coins);
+        player.Frame();
+        const QString file = Preferences::FileIn(profile.path());
+        QDir().mkpath(profile.filePath("at the kill"));
+        for (const QString& suffix : kJournalSuffixes)
+            QFile::copy(file + suffix, profile.filePath("at the kill/preferences.sqlite" + suffix));
+        player.Kill();
+        for (const QString& suffix : kJournalSuffixes) {
+            QFile::remove(file + suffix);
+            QFile::rename(profile.filePath("at the kill/preferences.sqlite" + suffix), file + suffix);
+        }
+        QDir(profile.filePath("at the kill")).removeRecursively();
+        return Contents("preferences.sqlite-wal");
+    }
+
+    // What a file with this journal beside it stores under a key, read as SQLite reads it, from a copy of the two.
+    static QString StoredInPair(const QByteArray& file, const QByteArray& journal, const QString& key) {
+        const QTemporaryDir pair;
+        const QString path = QDir(pair.path()).filePath("pair.sqlite");
+        for (const auto& [suffix, content] : {std::pair{"", file}, std::pair{"-wal", journal}}) {
+            QFile out(path + suffix);
+            out.open(QIODevice::WriteOnly);
+            out.write(content);
+        }
+        QString stored = "nothing";
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "pair");
+            database.setDatabaseName(path);
+            if (database.open()) {
+                QSqlQuery query(database);
+                query.prepare("SELECT value FROM preferences WHERE key = ?");
+                query.addBindValue(key);
+                if (query.exec() && query.next())
+                    stored = query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase("pair");
+        return stored;
+    }
+
+    // The number that the last launch set the file aside under.
+    int NewestSetAsideFile() {
+        int newest = 0;
+        for (const QString& name : QDir(profile.filePath("set-aside")).entryList({"*-preferences.sqlite"}))
+            newest = std::max(newest, name.section('-', 0, 0).toInt());
+        return newest;
+    }
+
+    static inline const QStringList kJournalSuffixes{"", "-wal", "-shm"};
 };
 
 TEST_F(PreferencesTest, AFramesWritesLandTogetherOrNotAtAll) {
@@ -144,7 +198,65 @@ TEST_F(PreferencesTest, ADamagedEmptiedOrMissingFileComesBackFromTheLastPause) {
     EXPECT_EQ(SetAside("2-preferences.sqlite"), "");
     EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/3-preferences.sqlite")));
     EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite")));
-    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/1-preferences.sqlite-wal")));
+    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite-wal")));
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite")));
+}
+
+// After a kill, the latest play is in the file's journal. Whatever is set aside goes with its own journal, under a
+// number that nothing else set aside has, and the two still hold that play.
+TEST_F(PreferencesTest, ASetAsideFileTakesItsOwnJournalWithIt) {
+    player.StartBare();
+    // Long enough to need pages of its own, which the play after the pause does not write again.
+    Preferences::Current().SetString("Ballast", QString(40000, 'b'));
+    Earn(5);
+    player.Quit();
+
+    // An earlier incident leaves a journal without its file.
+    const QByteArray earlier = KillWithPlayInTheJournal(1000);
+    ASSERT_TRUE(QFile::remove(Preferences::FileIn(profile.path())));
+    player.StartBare();
+    ASSERT_EQ(Wallet::Instance()->coins, 5);
+    player.Quit();
+    EXPECT_EQ(SetAside("1-preferences.sqlite-wal"), earlier);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> harms{
+        {"damaged",
+         [&] {
+             // A broken link in the chain of pages that holds the ballast.
+             QByteArray file = Contents("preferences.sqlite");
+             const qsizetype page = file.indexOf(QByteArray(4092, 'b')) / 4096 * 4096;
+             ASSERT_GT(page, 0);
+             file.replace(page, 4, "\xff\xff\xff\xff");
+             Overwrite("preferences.sqlite", file);
+         }},
+        {"emptied", [&] { Overwrite("preferences.sqlite", ""); }}};
+    int coins = 5;
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        coins += 20;
+        const QByteArray journal = KillWithPlayInTheJournal(20);
+        const QByteArray before = Contents("preferences.sqlite");
+        ASSERT_EQ(StoredInPair(before, journal, "Wallet"), Format(R"({"coins":{0},"gems":0})", coins));
+        ASSERT_TRUE(QFile::exists(Preferences::FileIn(profile.path()) + "-shm"));
+        harm();
+        const QByteArray harmed = Contents("preferences.sqlite");
+
+        player.StartBare();
+        EXPECT_EQ(Wallet::Instance()->coins, 5);
+        const int number = NewestSetAsideFile();
+        ASSERT_GT(number, 1);
+        const QString aside = Format("{0}-preferences.sqlite", number);
+        EXPECT_EQ(SetAside(aside), harmed);
+        EXPECT_EQ(SetAside(aside + "-wal"), journal);
+        EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/" + aside + "-shm")));
+        // SQLite cannot read a journal beside a file of nothing; with what was there before the file was cut, it can.
+        EXPECT_EQ(StoredInPair(harmed.isEmpty() ? before : harmed, SetAside(aside + "-wal"), "Wallet"),
+                  Format(R"({"coins":{0},"gems":0})", coins));
+        player.Quit();
+        coins = 5;
+    }
+    EXPECT_EQ(SetAside("1-preferences.sqlite-wal"), earlier);
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/1-preferences.sqlite")));
 }
 
 TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
