@@ -1,10 +1,12 @@
 #include "engine/Preferences.h"
 
+#include "engine/EnumName.h"
 #include "engine/Format.h"
 #include "engine/JsonNode.h"
 #include "engine/Ledger.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/SavedDocument.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -19,6 +21,12 @@ constexpr auto kSetAsideFolder = "set-aside";
 // without it was made before there was any, and is taken to be of the game in the store.
 constexpr auto kLineageKey = "SaveLineage";
 constexpr int kFramesBetweenRetries = 120;
+// The restores and losses that the player has not yet dismissed the notice of, by name, so that a launch that ends
+// before it shows one leaves it to the next. The game removes it once they are all dismissed.
+constexpr auto kUntoldKey = "UntoldSaveTroubles";
+const bool kDeclared = (Preferences::DeclareRemovable(kUntoldKey), SavedDocuments::DeclareValue<QString>(kUntoldKey));
+// A failed write or copy is tried again, and told again if it fails again, at every launch.
+constexpr SaveTrouble kLastingTroubles[] = {SaveTrouble::Restored, SaveTrouble::Lost};
 
 struct NamedReader {
     QString namingKey;
@@ -70,6 +78,12 @@ Preferences::Preferences(const QString& profile)
     condition_ = file_.Read(values_);
     if (condition_ == PreferencesFile::Condition::Unreadable)
         throw ProfileError("ProfileError.Unreadable", {profile, file_.LastError()});
+    const QStringList untold = values_.value(kUntoldKey).toString().split(' ');
+    for (const SaveTrouble trouble : kLastingTroubles) {
+        if (untold.contains(EnumName(trouble)))
+            untold_.append(trouble);
+    }
+    troubles_ = untold_;
     ReadLastGood();
 }
 
@@ -285,6 +299,25 @@ std::optional<SaveTrouble> Preferences::TakeTrouble() {
 void Preferences::Report(SaveTrouble trouble) {
     if (!troubles_.contains(trouble))
         troubles_.append(trouble);
+    if (std::ranges::find(kLastingTroubles, trouble) == std::end(kLastingTroubles))
+        return;
+    if (!untold_.contains(trouble))
+        untold_.append(trouble);
+    KeepUntold();
+}
+
+void Preferences::Dismiss(SaveTrouble trouble) {
+    if (untold_.removeAll(trouble) > 0)
+        KeepUntold();
+}
+
+void Preferences::KeepUntold() {
+    if (untold_.isEmpty())
+        return DeleteKey(kUntoldKey);
+    QStringList names;
+    for (const SaveTrouble trouble : std::as_const(untold_))
+        names.append(EnumName(trouble));
+    SetString(kUntoldKey, names.join(' '));
 }
 
 void Preferences::ReadLastGood() {

@@ -77,8 +77,10 @@ public:
     // At a pause or a quit: makes everything durable and renews the last good copy. False if it is not saved.
     bool Persist();
 
-    // The oldest trouble that the player has not been told yet.
+    // The oldest trouble that the player has not been told yet. A restore or a loss is told again at each launch until
+    // the player has dismissed its notice.
     std::optional<SaveTrouble> TakeTrouble();
+    void Dismiss(SaveTrouble trouble);
 
 private:
     void Set(const QString& key, const QVariant& value);
@@ -101,6 +103,7 @@ private:
     };
     QString SetAsidePath(const QString& name, Numbering numbering = Numbering::ByName) const;
     void Report(SaveTrouble trouble);
+    void KeepUntold();
 
     QDir profile_;
     ProfileLock lock_;
@@ -118,6 +121,8 @@ private:
     // An unreadable spare copy that could not be set aside must not be overwritten either.
     bool spareStuck_ = false;
     QList<SaveTrouble> troubles_;
+    // The restores and losses whose notice has not been dismissed, as the store keeps them.
+    QList<SaveTrouble> untold_;
     int framesUntilRetry_ = 0;
     bool flushWanted_ = false;
     bool failing_ = false;

@@ -311,6 +311,43 @@ TEST_F(PreferencesTest, TheSpareCopyOfAnotherGameIsSetAsideAndNotOverwritten) {
     EXPECT_THAT(SetAside("1-preferences.last-good.json").toStdString(), testing::HasSubstr(R"({\"coins\":5)"));
 }
 
+// A launch may end before the player has read of a restore or a loss. It is told at each launch until the player has
+// dismissed it; nothing else is told again.
+TEST_F(PreferencesTest, ARestoreOrALossIsToldUntilThePlayerHasDismissedIt) {
+    PlayTwice();
+    const QByteArray spare = Contents("preferences.last-good.json");
+    const std::vector<std::tuple<const char*, std::function<void()>, SaveTrouble>> harms{
+        {"restored", [&] { player.Set("Wallet", R"({"coins":"many"})"); }, SaveTrouble::Restored},
+        {"lost",
+         [&] {
+             player.Set("Wallet", R"({"coins":"many"})");
+             Overwrite("preferences.last-good.json", "[1]");
+         },
+         SaveTrouble::Lost}};
+    for (const auto& [name, harm, trouble] : harms) {
+        SCOPED_TRACE(name);
+        Overwrite("preferences.last-good.json", spare);
+        harm();
+        player.StartBare();
+        player.Frame();
+        player.Kill();
+        for (int launch = 0; launch < 2; ++launch) {
+            player.StartBare();
+            EXPECT_EQ(Trouble(), trouble);
+            EXPECT_EQ(Trouble(), std::nullopt);
+            player.Kill();
+        }
+        player.StartBare();
+        Trouble();
+        Preferences::Current().Dismiss(trouble);
+        player.Frame();
+        player.Kill();
+        player.StartBare();
+        EXPECT_EQ(Trouble(), std::nullopt);
+        player.Quit();
+    }
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
     PlayTwice();
     player.StartBare();
