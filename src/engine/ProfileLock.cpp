@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <QFile>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -17,7 +18,7 @@ ProfileLock::~ProfileLock() {
 }
 
 ProfileLock::Hold ProfileLock::Take() {
-    const QByteArray path = path_.toLocal8Bit();
+    const QByteArray path = QFile::encodeName(path_);
     // Not inherited by anything that the game starts, which would otherwise keep the profile after the game has gone.
     file_ = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     const bool writable = file_ >= 0;
