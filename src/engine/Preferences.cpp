@@ -1,10 +1,12 @@
 #include "engine/Preferences.h"
 
+#include "engine/EnumName.h"
 #include "engine/Format.h"
 #include "engine/JsonNode.h"
 #include "engine/Ledger.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/SavedDocument.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -19,6 +21,12 @@ constexpr auto kSetAsideFolder = "set-aside";
 // without it was made before there was any, and is taken to be of the game in the store.
 constexpr auto kLineageKey = "SaveLineage";
 constexpr int kFramesBetweenRetries = 120;
+// The restores and losses that the player has not yet dismissed the notice of, by name, so that a launch that ends
+// before it shows one leaves it to the next. The game removes it once they are all dismissed.
+constexpr auto kUntoldKey = "UntoldSaveTroubles";
+const bool kDeclared = (Preferences::DeclareRemovable(kUntoldKey), SavedDocuments::DeclareValue<QString>(kUntoldKey));
+// A failed write or copy is tried again, and told again if it fails again, at every launch.
+constexpr SaveTrouble kLastingTroubles[] = {SaveTrouble::Restored, SaveTrouble::Lost};
 
 struct NamedReader {
     QString namingKey;
@@ -64,13 +72,18 @@ Preferences::Preferences(const QString& profile)
     : profile_(profile), lock_(profile_.filePath("lock")), file_(FileIn(profile)) {
     if (!profile_.mkpath("."))
         throw ProfileError("ProfileError.CannotMake", {profile});
-    lock_.setStaleLockTime(0);
-    if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
+    if (lock_.Take() == ProfileLock::Hold::Busy)
         throw ProfileError("ProfileError.Busy", {profile});
 
     condition_ = file_.Read(values_);
     if (condition_ == PreferencesFile::Condition::Unreadable)
         throw ProfileError("ProfileError.Unreadable", {profile, file_.LastError()});
+    const QStringList untold = values_.value(kUntoldKey).toString().split(' ');
+    for (const SaveTrouble trouble : kLastingTroubles) {
+        if (untold.contains(EnumName(trouble)))
+            untold_.append(trouble);
+    }
+    troubles_ = untold_;
     ReadLastGood();
 }
 
@@ -104,12 +117,12 @@ void Preferences::Settle() {
     const bool spareReads = spareFound_ && spareProblem_.isEmpty();
     const QStringList spareUnreadable = spareReads ? Unreadable(lastGood_, kLastGoodName) : QStringList();
     const bool spareWhole = spareReads && spareUnreadable.isEmpty();
-    // What the file's journal holds is lost with the file, and SQLite would remove it.
-    const QString journal = QString(kFileName) + "-wal";
-    if (!profile_.exists(kFileName) && profile_.exists(journal)) {
-        const QString aside = SetAsidePath(journal);
-        if (QFile::rename(profile_.filePath(journal), aside))
-            Log::Error("The journal of a missing saved game was set aside as {0}", aside);
+    // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
+    // the next file. It goes aside with whatever there is of the file.
+    if (condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal()) {
+        const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
+        if (file_.MoveTo(aside))
+            Log::Error("The journal of a saved game that is missing or holds nothing was set aside under {0}", aside);
     }
 
     if (fileLost && spareReads) {
@@ -286,6 +299,25 @@ std::optional<SaveTrouble> Preferences::TakeTrouble() {
 void Preferences::Report(SaveTrouble trouble) {
     if (!troubles_.contains(trouble))
         troubles_.append(trouble);
+    if (std::ranges::find(kLastingTroubles, trouble) == std::end(kLastingTroubles))
+        return;
+    if (!untold_.contains(trouble))
+        untold_.append(trouble);
+    KeepUntold();
+}
+
+void Preferences::Dismiss(SaveTrouble trouble) {
+    if (untold_.removeAll(trouble) > 0)
+        KeepUntold();
+}
+
+void Preferences::KeepUntold() {
+    if (untold_.isEmpty())
+        return DeleteKey(kUntoldKey);
+    QStringList names;
+    for (const SaveTrouble trouble : std::as_const(untold_))
+        names.append(EnumName(trouble));
+    SetString(kUntoldKey, names.join(' '));
 }
 
 void Preferences::ReadLastGood() {
@@ -322,7 +354,7 @@ void Preferences::RenewLastGood() {
 }
 
 void Preferences::SetFileAside(const QString& problem) {
-    const QString aside = SetAsidePath(kFileName);
+    const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
     if (!file_.MoveTo(aside))
         throw ProfileError("ProfileError.Immovable", {profile_.path(), aside});
     Log::Error("The saved game was set aside as {0}: {1}", aside, problem);
@@ -347,11 +379,16 @@ void Preferences::SetDocumentAside(const QString& key, const QString& problem) {
     Log::Error("The saved document {0} was set aside as {1}: {2}", key, aside, problem);
 }
 
-QString Preferences::SetAsidePath(const QString& name) const {
+QString Preferences::SetAsidePath(const QString& name, Numbering numbering) const {
     profile_.mkpath(kSetAsideFolder);
+    QSet<int> taken;
+    if (numbering == Numbering::OfItsOwn) {
+        for (const QString& entry : QDir(profile_.filePath(kSetAsideFolder)).entryList(QDir::AllEntries | QDir::Hidden))
+            taken.insert(entry.section('-', 0, 0).toInt());
+    }
     for (int number = 1;; ++number) {
         QString path = profile_.filePath(Format("{0}/{1}-{2}", kSetAsideFolder, number, name));
-        if (!QFile::exists(path))
+        if (!taken.contains(number) && !QFile::exists(path))
             return path;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/PreferencesFile.h"
+#include "engine/ProfileLock.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QSet>
 
 #include <functional>
@@ -77,8 +77,10 @@ public:
     // At a pause or a quit: makes everything durable and renews the last good copy. False if it is not saved.
     bool Persist();
 
-    // The oldest trouble that the player has not been told yet.
+    // The oldest trouble that the player has not been told yet. A restore or a loss is told again at each launch until
+    // the player has dismissed its notice.
     std::optional<SaveTrouble> TakeTrouble();
+    void Dismiss(SaveTrouble trouble);
 
 private:
     void Set(const QString& key, const QVariant& value);
@@ -92,11 +94,19 @@ private:
     void SetFileAside(const QString& problem);
     void SetSpareAside(const QString& problem);
     void SetDocumentAside(const QString& key, const QString& problem);
-    QString SetAsidePath(const QString& name) const;
+    enum class Numbering {
+        // The lowest number under which nothing of that name is set aside.
+        ByName,
+        // One that nothing set aside has: the file's journal, set aside beside it under its name, must not be
+        // joined by another's, nor be taken for the journal of a file set aside before.
+        OfItsOwn,
+    };
+    QString SetAsidePath(const QString& name, Numbering numbering = Numbering::ByName) const;
     void Report(SaveTrouble trouble);
+    void KeepUntold();
 
     QDir profile_;
-    QLockFile lock_;
+    ProfileLock lock_;
     PreferencesFile file_;
     PreferencesFile::Condition condition_ = PreferencesFile::Condition::Sound;
     QVariantMap values_;
@@ -111,6 +121,8 @@ private:
     // An unreadable spare copy that could not be set aside must not be overwritten either.
     bool spareStuck_ = false;
     QList<SaveTrouble> troubles_;
+    // The restores and losses whose notice has not been dismissed, as the store keeps them.
+    QList<SaveTrouble> untold_;
     int framesUntilRetry_ = 0;
     bool flushWanted_ = false;
     bool failing_ = false;

@@ -1,12 +1,21 @@
 #include "engine/PreferencesFile.h"
 
+#include "engine/Log.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
+
+// What lies beside the file while it is in use: the journal of the latest writes, and SQLite's index of it.
+const QStringList kCompanions{"-wal", "-shm"};
 
 // SQLite's codes for a malformed statement (here: our table is missing), a corrupt file and a file of another kind.
 bool MeansDamage(const QSqlError& error) {
@@ -44,11 +53,33 @@ void PreferencesFile::Close() {
 PreferencesFile::Condition PreferencesFile::Read(QVariantMap& values) {
     if (!QFile::exists(path_))
         return Condition::Sound;
-    Condition condition = Open(path_) ? ReadOpened(values) : Condition::Unreadable;
+    // SQLite changes a journal as it opens the file: it takes it into the file as the last connection closes, and
+    // erases it beside a file cut to nothing. Until the file is known to be sound, or has been set aside with its
+    // journal, the latest play that the journal holds is only read, from a copy of the three.
+    if (std::ranges::any_of(kCompanions, [&](const QString& suffix) { return QFile::exists(path_ + suffix); })) {
+        const QTemporaryDir scratch;
+        const QString copy = QDir(scratch.path()).filePath("preferences.sqlite");
+        bool copied = scratch.isValid();
+        for (const QString& suffix : QStringList{""} + kCompanions) {
+            if (copied && QFile::exists(path_ + suffix)) {
+                // Read-only originals would leave SQLite unable to take up the journal of the copy.
+                copied = QFile::copy(path_ + suffix, copy + suffix) &&
+                         QFile::setPermissions(copy + suffix, QFile::ReadOwner | QFile::WriteOwner);
+            }
+        }
+        if (copied)
+            return ReadAt(copy, values);
+        Log::Warning("The saved game cannot be copied to be read, and is read where it is");
+    }
+    return ReadAt(path_, values);
+}
+
+PreferencesFile::Condition PreferencesFile::ReadAt(const QString& path, QVariantMap& values) {
+    Condition condition = Open(path) ? ReadOpened(values) : Condition::Unreadable;
     Close();
     // In a read-only folder SQLite cannot make its index of the journal, and reads only if promised that nothing moves.
     if (condition == Condition::Unreadable &&
-        Open(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded) + "?immutable=1",
+        Open(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + "?immutable=1",
              "QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")) {
         condition = ReadOpened(values);
         Close();
@@ -117,9 +148,25 @@ bool PreferencesFile::WriteOpened(const QVariantMap& changes, bool durable) {
     return run("COMMIT") && (!durable || run("PRAGMA wal_checkpoint(FULL)"));
 }
 
+bool PreferencesFile::HasJournal() const {
+    return QFile::exists(path_ + "-wal");
+}
+
 bool PreferencesFile::MoveTo(const QString& path) {
     Close();
-    QFile::rename(path_ + "-wal", path + "-wal");
-    QFile::remove(path_ + "-shm");
-    return QFile::rename(path_, path);
+    // The journal goes first, since one left behind would be taken for the journal of the next file. Whatever of the
+    // three has moved comes back if the rest cannot follow.
+    QStringList moved;
+    for (const QString& suffix : kCompanions + QStringList{""}) {
+        if (!QFile::exists(path_ + suffix))
+            continue;
+        if (!QFile::rename(path_ + suffix, path + suffix)) {
+            lastError_ = "it cannot be moved to " + path + suffix;
+            for (const QString& back : std::as_const(moved))
+                QFile::rename(path + back, path_ + back);
+            return false;
+        }
+        moved.append(suffix);
+    }
+    return true;
 }

@@ -16,7 +16,10 @@ public:
     Condition Read(QVariantMap& values);
     // All of the changes or none; an invalid value deletes its key. `durable` waits until they are on the disk.
     bool Write(const QVariantMap& changes, bool durable);
-    // Renames the file and its journal, so that the next write starts a new one.
+    // Whether the journal of writes that have not reached the file yet lies beside it.
+    bool HasJournal() const;
+    // Renames the file and what lies beside it, its journal and SQLite's index of it, to the same name with the same
+    // endings, so that the next write starts a new one. Whichever of them is there moves; all of it or none.
     bool MoveTo(const QString& path);
 
     const QString& LastError() const { return lastError_; }
@@ -24,6 +27,7 @@ public:
 private:
     bool Open(const QString& name, const QString& options = {});
     void Close();
+    Condition ReadAt(const QString& path, QVariantMap& values);
     Condition ReadOpened(QVariantMap& values);
     bool WriteOpened(const QVariantMap& changes, bool durable);
 

@@ -56,6 +56,29 @@ TEST_F(LoaderTest, ADamagedSaveIsToldOverTheLoader) {
     EXPECT_FALSE(player.Sees("SaveTroubleNotice"));
 }
 
+// Most launches that are cut off end within a second, before anything is shown. The notice waits for one that shows
+// it, and is not shown again once the player has read it.
+TEST_F(LoaderTest, TheNoticeOfARestoreWaitsUntilThePlayerHasReadIt) {
+    player.Start();
+    player.Quit();
+    player.Set("UserProgress", R"({"coins": 12)");
+    player.StartBare();
+    player.Kill();
+    player.Start();
+    player.Kill();
+
+    player.Start();
+    player.Wait(0.1);
+    EXPECT_EQ(player.Text("SaveTroubleNotice/Message"), Localization::Translate("SaveTrouble.Restored"));
+    player.Tap("SaveTroubleButton");
+    player.Wait(0.1);
+    player.Kill();
+
+    player.Start();
+    player.Wait(0.1);
+    EXPECT_FALSE(player.Sees("SaveTroubleNotice"));
+}
+
 // Whoever started the game by a click sees no console. The window says why the game cannot start, and closes.
 TEST_F(LoaderTest, AGameThatCannotUseItsProfileSaysWhyInItsWindow) {
     struct Refusal {

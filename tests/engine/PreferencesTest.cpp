@@ -5,6 +5,13 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +69,60 @@ protected:
     }
 
     static std::optional<SaveTrouble> Trouble() { return Preferences::Current().TakeTrouble(); }
+
+    // A kill just after a frame's writes: they are in the file's journal, which a launch that ends would have taken
+    // into the file. Returns that journal.
+    QByteArray KillWithPlayInTheJournal(int coins) {
+        player.StartBare();
+        Earn(coins);
+        player.Frame();
+        const QString file = Preferences::FileIn(profile.path());
+        QDir().mkpath(profile.filePath("at the kill"));
+        for (const QString& suffix : kJournalSuffixes)
+            QFile::copy(file + suffix, profile.filePath("at the kill/preferences.sqlite" + suffix));
+        player.Kill();
+        for (const QString& suffix : kJournalSuffixes) {
+            QFile::remove(file + suffix);
+            QFile::rename(profile.filePath("at the kill/preferences.sqlite" + suffix), file + suffix);
+        }
+        QDir(profile.filePath("at the kill")).removeRecursively();
+        return Contents("preferences.sqlite-wal");
+    }
+
+    // What a file with this journal beside it stores under a key, read as SQLite reads it, from a copy of the two.
+    static QString StoredInPair(const QByteArray& file, const QByteArray& journal, const QString& key) {
+        const QTemporaryDir pair;
+        const QString path = QDir(pair.path()).filePath("pair.sqlite");
+        for (const auto& [suffix, content] : {std::pair{"", file}, std::pair{"-wal", journal}}) {
+            QFile out(path + suffix);
+            out.open(QIODevice::WriteOnly);
+            out.write(content);
+        }
+        QString stored = "nothing";
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "pair");
+            database.setDatabaseName(path);
+            if (database.open()) {
+                QSqlQuery query(database);
+                query.prepare("SELECT value FROM preferences WHERE key = ?");
+                query.addBindValue(key);
+                if (query.exec() && query.next())
+                    stored = query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase("pair");
+        return stored;
+    }
+
+    // The number that the last launch set the file aside under.
+    int NewestSetAsideFile() {
+        int newest = 0;
+        for (const QString& name : QDir(profile.filePath("set-aside")).entryList({"*-preferences.sqlite"}))
+            newest = std::max(newest, name.section('-', 0, 0).toInt());
+        return newest;
+    }
+
+    static inline const QStringList kJournalSuffixes{"", "-wal", "-shm"};
 };
 
 TEST_F(PreferencesTest, AFramesWritesLandTogetherOrNotAtAll) {
@@ -137,7 +198,65 @@ TEST_F(PreferencesTest, ADamagedEmptiedOrMissingFileComesBackFromTheLastPause) {
     EXPECT_EQ(SetAside("2-preferences.sqlite"), "");
     EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/3-preferences.sqlite")));
     EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite")));
-    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/1-preferences.sqlite-wal")));
+    EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite-wal")));
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/4-preferences.sqlite")));
+}
+
+// After a kill, the latest play is in the file's journal. Whatever is set aside goes with its own journal, under a
+// number that nothing else set aside has, and the two still hold that play.
+TEST_F(PreferencesTest, ASetAsideFileTakesItsOwnJournalWithIt) {
+    player.StartBare();
+    // Long enough to need pages of its own, which the play after the pause does not write again.
+    Preferences::Current().SetString("Ballast", QString(40000, 'b'));
+    Earn(5);
+    player.Quit();
+
+    // An earlier incident leaves a journal without its file.
+    const QByteArray earlier = KillWithPlayInTheJournal(1000);
+    ASSERT_TRUE(QFile::remove(Preferences::FileIn(profile.path())));
+    player.StartBare();
+    ASSERT_EQ(Wallet::Instance()->coins, 5);
+    player.Quit();
+    EXPECT_EQ(SetAside("1-preferences.sqlite-wal"), earlier);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> harms{
+        {"damaged",
+         [&] {
+             // A broken link in the chain of pages that holds the ballast.
+             QByteArray file = Contents("preferences.sqlite");
+             const qsizetype page = file.indexOf(QByteArray(4092, 'b')) / 4096 * 4096;
+             ASSERT_GT(page, 0);
+             file.replace(page, 4, "\xff\xff\xff\xff");
+             Overwrite("preferences.sqlite", file);
+         }},
+        {"emptied", [&] { Overwrite("preferences.sqlite", ""); }}};
+    int coins = 5;
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        coins += 20;
+        const QByteArray journal = KillWithPlayInTheJournal(20);
+        const QByteArray before = Contents("preferences.sqlite");
+        ASSERT_EQ(StoredInPair(before, journal, "Wallet"), Format(R"({"coins":{0},"gems":0})", coins));
+        ASSERT_TRUE(QFile::exists(Preferences::FileIn(profile.path()) + "-shm"));
+        harm();
+        const QByteArray harmed = Contents("preferences.sqlite");
+
+        player.StartBare();
+        EXPECT_EQ(Wallet::Instance()->coins, 5);
+        const int number = NewestSetAsideFile();
+        ASSERT_GT(number, 1);
+        const QString aside = Format("{0}-preferences.sqlite", number);
+        EXPECT_EQ(SetAside(aside), harmed);
+        EXPECT_EQ(SetAside(aside + "-wal"), journal);
+        EXPECT_TRUE(QFile::exists(profile.filePath("set-aside/" + aside + "-shm")));
+        // SQLite cannot read a journal beside a file of nothing; with what was there before the file was cut, it can.
+        EXPECT_EQ(StoredInPair(harmed.isEmpty() ? before : harmed, SetAside(aside + "-wal"), "Wallet"),
+                  Format(R"({"coins":{0},"gems":0})", coins));
+        player.Quit();
+        coins = 5;
+    }
+    EXPECT_EQ(SetAside("1-preferences.sqlite-wal"), earlier);
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside/1-preferences.sqlite")));
 }
 
 TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
@@ -192,6 +311,43 @@ TEST_F(PreferencesTest, TheSpareCopyOfAnotherGameIsSetAsideAndNotOverwritten) {
     EXPECT_THAT(SetAside("1-preferences.last-good.json").toStdString(), testing::HasSubstr(R"({\"coins\":5)"));
 }
 
+// A launch may end before the player has read of a restore or a loss. It is told at each launch until the player has
+// dismissed it; nothing else is told again.
+TEST_F(PreferencesTest, ARestoreOrALossIsToldUntilThePlayerHasDismissedIt) {
+    PlayTwice();
+    const QByteArray spare = Contents("preferences.last-good.json");
+    const std::vector<std::tuple<const char*, std::function<void()>, SaveTrouble>> harms{
+        {"restored", [&] { player.Set("Wallet", R"({"coins":"many"})"); }, SaveTrouble::Restored},
+        {"lost",
+         [&] {
+             player.Set("Wallet", R"({"coins":"many"})");
+             Overwrite("preferences.last-good.json", "[1]");
+         },
+         SaveTrouble::Lost}};
+    for (const auto& [name, harm, trouble] : harms) {
+        SCOPED_TRACE(name);
+        Overwrite("preferences.last-good.json", spare);
+        harm();
+        player.StartBare();
+        player.Frame();
+        player.Kill();
+        for (int launch = 0; launch < 2; ++launch) {
+            player.StartBare();
+            EXPECT_EQ(Trouble(), trouble);
+            EXPECT_EQ(Trouble(), std::nullopt);
+            player.Kill();
+        }
+        player.StartBare();
+        Trouble();
+        Preferences::Current().Dismiss(trouble);
+        player.Frame();
+        player.Kill();
+        player.StartBare();
+        EXPECT_EQ(Trouble(), std::nullopt);
+        player.Quit();
+    }
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
     PlayTwice();
     player.StartBare();
@@ -242,6 +398,63 @@ TEST_F(PreferencesTest, ASecondLaunchOnTheProfileIsRefused) {
     player.StartBare();
     EXPECT_THAT([&] { Preferences second(profile.path()); },
                 testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already open")));
+}
+
+// A power cut, a profile copied from another computer or a game that ended without its quit leaves a lock that no
+// running game holds. Whatever it says, it keeps nobody out.
+TEST_F(PreferencesTest, ALockThatNoRunningGameHoldsLetsTheLaunchIn) {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    for (const auto& [name, content] : std::initializer_list<std::pair<const char*, QByteArray>>{
+             {"empty", ""},
+             {"garbled", "\x01\xfe not a lock\n\n"},
+             {"another computer's, with a pid that is alive here",
+              QByteArray::number(getpid()) + "\ndelvewick\nelsewhere\n"},
+             {"this computer's, of a game that has ended",
+              QByteArray::number(ended) + "\ndelvewick\n" + host + "\n"}}) {
+        SCOPED_TRACE(name);
+        Overwrite("lock", content);
+        EXPECT_NO_THROW(player.StartBare());
+        if (player.IsRunning())
+            player.Quit();
+    }
+}
+
+// Another game that holds the profile keeps the launch out while it runs, and not once it has been killed.
+TEST_F(PreferencesTest, AnotherRunningGameKeepsTheLaunchOutUntilItEnds) {
+    player.StartBare();
+    player.Quit();
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const QByteArray lock = profile.filePath("lock").toUtf8();
+    const pid_t other = fork();
+    if (other == 0) {
+        // Only what is safe between fork and exec.
+        const int file = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const char told = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        std::ignore = write(held[1], &told, 1);
+        for (;;)
+            pause();
+    }
+    ASSERT_GT(other, 0);
+    char told = 0;
+    ASSERT_EQ(read(held[0], &told, 1), 1);
+    ASSERT_EQ(told, 'y');
+    try {
+        Preferences second(profile.path());
+        ADD_FAILURE() << "the launch was let in";
+    } catch (const ProfileError& error) {
+        EXPECT_EQ(error.key, "ProfileError.Busy");
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(held[0]);
+    close(held[1]);
+    EXPECT_NO_THROW(player.StartBare());
 }
 
 } // namespace

@@ -5,8 +5,15 @@
 #include "engine/Preferences.h"
 
 void SaveTroubleWatcher::Update() {
-    if (!message_.isEmpty())
+    if (shown_)
         return;
-    if (const std::optional<SaveTrouble> trouble = Preferences::Current().TakeTrouble())
-        Publish(message_, Localization::Translate("SaveTrouble." + EnumName(*trouble)));
+    shown_ = Preferences::Current().TakeTrouble();
+    if (shown_)
+        Publish(message_, Localization::Translate("SaveTrouble." + EnumName(*shown_)));
+}
+
+void SaveTroubleWatcher::Dismiss() {
+    if (const std::optional<SaveTrouble> read = std::exchange(shown_, std::nullopt))
+        Preferences::Current().Dismiss(*read);
+    Publish(message_, QString());
 }

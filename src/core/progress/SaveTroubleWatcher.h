@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Preferences.h"
 
 // Tells the player what went wrong with the saved game, one trouble at a time, whichever screen is up.
 class SaveTroubleWatcher : public Behaviour {
@@ -10,11 +11,13 @@ class SaveTroubleWatcher : public Behaviour {
     Q_PROPERTY(QString message MEMBER message_ NOTIFY changed)
 
 public:
-    Q_INVOKABLE void Dismiss() { Publish(message_, QString()); }
+    // The player has read it.
+    Q_INVOKABLE void Dismiss();
 
 protected:
     void Update() override;
 
 private:
     QString message_;
+    std::optional<SaveTrouble> shown_;
 };
