@@ -7,10 +7,11 @@
 
 #include <functional>
 
-// What keeps the text from being read as a T; nothing when it can be. Whatever it reads goes into a scratch T.
-template <class T> QStringList TryReading(const QString& text) {
+// What keeps the text from being read as a T, and what it lacks of what the game always writes; nothing when it can be
+// read whole. Whatever it reads goes into a scratch T.
+template <class T> JsonTrial TryReading(const QString& text) {
     T scratch{};
-    return Json::Read(text, scratch, JsonRules::Trial);
+    return Json::Try(text, scratch);
 }
 
 // Every document that the game can read, by its key, with its members, for the developer tools that try each one at

@@ -67,9 +67,11 @@ Answer SavedNumberRanges(Player& player, Words) {
     return "{" + documents.join(u',') + "}";
 }
 
-// {"documents": {"KEY": {"value": false, "members": [{"path": "bricks[].level", "kind": "number", "least": -2147483648,
-// "most": 2147483647, "names": "rung", "index": true}, ...]}, ...}, "tables": {"rung": ["Turf", ...], ...},
-// "time": "12/18/2026 02:44:39"}: every document that the game can read, and the ids of what they name.
+// {"documents": {"KEY": {"value": false, "members": [{"path": "bricks", "kind": "list", "length": 25}, {"path":
+// "bricks[].level", "kind": "number", "least": -2147483648, "most": 2147483647, "names": "rung", "index": true}, ...]},
+// ...}, "tables": {"rung": ["Turf", ...], ...}, "time": "12/18/2026 02:44:39"}: every document that the game can read,
+// and the ids of what they name. A list that the game always writes with so many elements gives their number, and a
+// member that the game may leave out is "optional"; every other member is always written.
 Answer SavedDocumentList(Player& player, Words) {
     QStringList documents;
     const QMap<QString, SavedDocuments::Listed> all = ListedDocuments(player);
@@ -81,6 +83,10 @@ Answer SavedDocumentList(Player& player, Words) {
                 entry += ",\"least\":" + member.least + ",\"most\":" + member.most;
             if (!member.names.isEmpty())
                 entry += ",\"names\":" + Quoted(member.names) + (member.byIndex ? ",\"index\":true" : "");
+            if (member.length > 0)
+                entry += ",\"length\":" + QString::number(member.length);
+            if (member.optional)
+                entry += ",\"optional\":true";
             members.append(entry + '}');
         }
         documents.append(Quoted(document.key()) + ":{\"value\":" + (document.value().value ? "true" : "false") +

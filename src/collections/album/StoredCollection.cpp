@@ -12,7 +12,7 @@ const bool kDeclared = [] {
         const QString key = EnumName(type) + "Collection";
         Preferences::DeclareReader(key, [type](const QString& text) {
             StoredCollection scratch(type);
-            return Json::Read(text, scratch, JsonRules::Trial);
+            return Json::Try(text, scratch);
         });
         SavedDocuments::Declare([key] { return QStringList{key}; },
                                 [type] {

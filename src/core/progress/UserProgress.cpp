@@ -50,7 +50,7 @@ template <class Entry> void Put(QList<Entry>& list, QString Entry::*key, const E
 struct ProgressWithStations {
     void Members(Record& record) {
         progress.Members(record);
-        record("stationItems", progress.stationItems);
+        record("stationItems", progress.stationItems, Saved::kOptional);
     }
 
     SavedProgress progress;
