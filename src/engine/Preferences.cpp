@@ -20,14 +20,19 @@ constexpr auto kSetAsideFolder = "set-aside";
 constexpr auto kLineageKey = "SaveLineage";
 constexpr int kFramesBetweenRetries = 120;
 
+struct Reader {
+    Preferences::Trial trial;
+    Preferences::Completion complete;
+};
+
 struct NamedReader {
     QString namingKey;
     std::function<QString(const QString&)> name;
-    Preferences::Trial trial;
+    Reader reader;
 };
 
 struct Readers {
-    QMap<QString, Preferences::Trial> byKey;
+    QMap<QString, Reader> byKey;
     QList<NamedReader> named;
     QSet<QString> removable;
 };
@@ -38,13 +43,13 @@ Readers& DeclaredReaders() {
 }
 
 // The reader of the document under a key, among these values; none when nothing in the game reads it.
-Preferences::Trial ReaderOf(const QString& key, const QVariantMap& values) {
+Reader ReaderOf(const QString& key, const QVariantMap& values) {
     const Readers& readers = DeclaredReaders();
     if (const auto found = readers.byKey.find(key); found != readers.byKey.end())
         return *found;
     for (const NamedReader& named : readers.named) {
         if (values.contains(named.namingKey) && named.name(values[named.namingKey].toString()) == key)
-            return named.trial;
+            return named.reader;
     }
     return {};
 }
@@ -78,13 +83,20 @@ QString Preferences::FileIn(const QString& profile) {
     return QDir(profile).filePath(kFileName);
 }
 
-void Preferences::DeclareReader(const QString& key, Trial trial) {
-    DeclaredReaders().byKey.insert(key, std::move(trial));
+void Preferences::DeclareReader(const QString& key, Trial trial, Completion complete) {
+    DeclaredReaders().byKey.insert(key, {std::move(trial), std::move(complete)});
 }
 
-void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name,
-                                     Trial trial) {
-    DeclaredReaders().named.append({namingKey, std::move(name), std::move(trial)});
+void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name, Trial trial,
+                                     Completion complete) {
+    DeclaredReaders().named.append({namingKey, std::move(name), {std::move(trial), std::move(complete)}});
+}
+
+std::optional<QString> Preferences::Completed(const QString& key, const QString& text, const QVariantMap& values) {
+    const Reader reader = ReaderOf(key, values);
+    if (!reader.trial || !reader.complete || !reader.trial(text).errors.isEmpty())
+        return std::nullopt;
+    return reader.complete(text);
 }
 
 void Preferences::DeclareRemovable(const QString& key) {
@@ -166,7 +178,7 @@ void Preferences::Settle() {
 QMap<QString, JsonTrial> Preferences::Trials(const QVariantMap& values) {
     QMap<QString, JsonTrial> trials;
     for (const auto& [key, value] : values.asKeyValueRange()) {
-        if (const Trial trial = ReaderOf(key, values))
+        if (const Trial trial = ReaderOf(key, values).trial)
             trials.insert(key, trial(value.toString()));
     }
     return trials;
@@ -273,7 +285,7 @@ void Preferences::Set(const QString& key, const QVariant& value) {
 std::optional<QString> Preferences::GetDocument(const QString& key, const Check& check) {
     if (!HasKey(key))
         return std::nullopt;
-    if (!ReaderOf(key, values_))
+    if (!ReaderOf(key, values_).trial)
         qWarning("No reader is declared for the saved document %s", qUtf8Printable(key));
     // Every declared document was read at the launch, so this one is not declared, and play has begun: the document
     // cannot come back alone from the spare copy, where it might disagree with the others.

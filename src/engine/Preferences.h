@@ -53,12 +53,20 @@ public:
     using Check = std::function<QStringList(const QString& text)>;
     // The same, and what the document lacks of what the game always writes (TryReading).
     using Trial = std::function<JsonTrial(const QString& text)>;
+    // The document as the game reads it, written whole: what the text leaves out at the values of a new one.
+    using Completion = std::function<QString(const QString& text)>;
     // Each kind of document says how it is read, once for the program, so that the store can try every one of them
     // before anything is taken into play. The key of a document that the game names at run time is named by a member
     // of another document, which `name` finds in that document's text.
-    static void DeclareReader(const QString& key, Trial trial);
+    static void DeclareReader(const QString& key, Trial trial, Completion complete = {});
     static void DeclareNamedReader(const QString& namingKey, std::function<QString(const QString& text)> name,
-                                   Trial trial);
+                                   Trial trial, Completion complete = {});
+    // The text under a key among these values, written whole, for a document made by hand (the developer tools);
+    // nothing when no reader of the key says how, or the text cannot be read.
+    static std::optional<QString> Completed(const QString& key, const QString& text, const QVariantMap& values);
+    std::optional<QString> Completed(const QString& key, const QString& text) const {
+        return Completed(key, text, values_);
+    }
     // A key that the game itself removes once it has done with it (a reward once paid), so that a file may lack it
     // where an older spare copy still holds it.
     static void DeclareRemovable(const QString& key);

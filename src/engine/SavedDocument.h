@@ -14,6 +14,13 @@ template <class T> JsonTrial TryReading(const QString& text) {
     return Json::Try(text, scratch);
 }
 
+// The text read as a new T, written whole (Preferences::Completed).
+template <class T> QString Completed(const QString& text) {
+    T whole{};
+    Json::Read(text, whole);
+    return Json::Write(whole);
+}
+
 // Every document that the game can read, by its key, with its members, for the developer tools that try each one at
 // its edges. A document is declared where it is read, whether the game reads it at every launch or only when it is
 // needed, under a key that is fixed or named at run time. What LoadDocument reads is listed all the same. A document
@@ -41,7 +48,7 @@ template <class T> bool Declare(Keys keys, Saved::Meaning meaning = {}) {
 }
 
 template <class T> bool Declare(const QString& key, Saved::Meaning meaning = {}) {
-    Preferences::DeclareReader(key, &TryReading<T>);
+    Preferences::DeclareReader(key, &TryReading<T>, &Completed<T>);
     return Declare<T>([key] { return QStringList{key}; }, meaning);
 }
 
@@ -121,7 +128,7 @@ private:
     // Declared from the start, so that a document that the game reads only when it is needed is listed all the same,
     // and tried at the launch. It lists the one instance, which a scratch copy would take the place of.
     static inline const bool declared_ =
-        (Preferences::DeclareReader(T::kKey, &TryReading<T>),
+        (Preferences::DeclareReader(T::kKey, &TryReading<T>, &Completed<T>),
          SavedDocuments::Declare([] { return QStringList{T::kKey}; },
                                  [] { return Json::ListMembers(static_cast<T&>(*T::Instance())); }),
          true);

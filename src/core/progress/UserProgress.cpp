@@ -101,7 +101,7 @@ QString GameIdIn(const QString& text) {
 
 // Before anything is in play, the field's document is tried under that id too.
 const bool kFieldDeclared =
-    (Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>), true);
+    (Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>, Completed<GameState>), true);
 
 } // namespace
 
