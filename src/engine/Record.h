@@ -231,7 +231,7 @@ template <class T> QStringList Read(const QString& text, T& value, JsonRules rul
     return JsonIn::Read(text, rules, [&](const JsonIn& in) { ReadValue(in, value); });
 }
 
-// Tries the text as a saved T, without storing anything in `scratch`: what keeps it from being read, and what it lacks.
+// Tries the text as a saved T, read into `scratch`: what keeps it from being read, and what it lacks.
 template <class T> JsonTrial Try(const QString& text, T& scratch) {
     return JsonIn::Try(text, [&](const JsonIn& in) { ReadValue(in, scratch); });
 }
