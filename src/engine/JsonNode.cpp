@@ -28,8 +28,20 @@ QStringList JsonIn::Read(const QString& text, JsonRules rules, const std::functi
         return {Format("not JSON: {0}", error.what())};
     }
     QStringList errors;
-    read(JsonIn(root, rules, errors));
+    read(JsonIn(root, rules, errors, nullptr));
     return errors;
+}
+
+JsonTrial JsonIn::Try(const QString& text, const std::function<void(const JsonIn&)>& read) {
+    Node root;
+    try {
+        root = Node::parse(text.toStdString());
+    } catch (const Node::exception& error) {
+        return {{Format("not JSON: {0}", error.what())}, {}};
+    }
+    JsonTrial trial;
+    read(JsonIn(root, JsonRules::Trial, trial.errors, &trial.gaps));
+    return trial;
 }
 
 bool JsonIn::IsNull() const {
@@ -131,7 +143,7 @@ bool JsonIn::ForEachMember(const std::function<void(const QString&, const JsonIn
     if (!ExpectObject())
         return false;
     for (const auto& [name, member] : node_->get_ref<const Node::object_t&>())
-        read(QString::fromStdString(name), Child(member, name.c_str(), 0));
+        read(QString::fromStdString(name), Child(member, name.c_str(), 0, true));
     return true;
 }
 
@@ -155,12 +167,37 @@ void JsonIn::Fail(const QString& problem) const {
     errors_->append(parent_ ? Path() + ": " + problem : problem);
 }
 
-JsonIn JsonIn::Child(const Node& node, const char* name, int index) const {
-    JsonIn child(node, rules_, *errors_);
+qsizetype JsonIn::Count() const {
+    return node_->is_array() ? qsizetype(node_->size()) : 0;
+}
+
+void JsonIn::Lack(const char* name, const QString& what) const {
+    if (!gaps_)
+        return;
+    const QString above = ListedPath();
+    const QString path = above.isEmpty() ? QString(name) : above + u'.' + name;
+    if (!gaps_->contains(path + what))
+        gaps_->append(path + what);
+}
+
+JsonIn JsonIn::Child(const Node& node, const char* name, int index, bool mapValue) const {
+    JsonIn child(node, rules_, *errors_, gaps_);
     child.parent_ = this;
     child.name_ = name;
     child.index_ = index;
+    child.mapValue_ = mapValue;
     return child;
+}
+
+QString JsonIn::ListedPath() const {
+    if (!parent_)
+        return {};
+    const QString above = parent_->ListedPath();
+    if (!name_)
+        return above + "[]";
+    if (mapValue_)
+        return above + "{}";
+    return above.isEmpty() ? QString(name_) : above + u'.' + name_;
 }
 
 QString JsonIn::Path() const {

@@ -21,10 +21,20 @@ enum class JsonRules {
     Lenient,
 };
 
+// What a trial of a saved document found. `errors` keep it from being read. `gaps` are what it lacks of what the game
+// always writes, each by the path of its member as the member listing names it ("bricks", "buildings[].name"), so that
+// two versions of a document can be compared: such a document reads, but cannot say all that it held.
+struct JsonTrial {
+    QStringList errors;
+    QStringList gaps;
+};
+
 class JsonIn {
 public:
     // Parses the text and gives its root to `read`. Returns what was wrong, each with the member it was found in.
     static QStringList Read(const QString& text, JsonRules rules, const std::function<void(const JsonIn&)>& read);
+    // The same as a trial, which also gathers the gaps that the reader reports (Lack).
+    static JsonTrial Try(const QString& text, const std::function<void(const JsonIn&)>& read);
 
     JsonRules Rules() const { return rules_; }
     bool IsNull() const;
@@ -42,19 +52,27 @@ public:
 
     std::optional<JsonIn> Member(const char* name) const;
     void Fail(const QString& problem) const;
+    // The elements of a list; none for anything else.
+    qsizetype Count() const;
+    // In a trial, this object lacks its member `name`, or has it, but `what` is missing from it.
+    void Lack(const char* name, const QString& what = {}) const;
 
 private:
-    JsonIn(const nlohmann::ordered_json& node, JsonRules rules, QStringList& errors)
-        : node_(&node), rules_(rules), errors_(&errors) {}
-    JsonIn Child(const nlohmann::ordered_json& node, const char* name, int index) const;
+    JsonIn(const nlohmann::ordered_json& node, JsonRules rules, QStringList& errors, QStringList* gaps)
+        : node_(&node), rules_(rules), errors_(&errors), gaps_(gaps) {}
+    JsonIn Child(const nlohmann::ordered_json& node, const char* name, int index, bool mapValue = false) const;
     QString Path() const;
+    // The path without the indices and the keys of maps, as the member listing names it.
+    QString ListedPath() const;
 
     const nlohmann::ordered_json* node_;
     JsonRules rules_;
     QStringList* errors_;
+    QStringList* gaps_;
     const JsonIn* parent_ = nullptr;
     const char* name_ = nullptr;
     int index_ = 0;
+    bool mapValue_ = false;
 };
 
 class JsonOut {

@@ -28,14 +28,19 @@ const bool kDeclared = (Preferences::DeclareRemovable(kUntoldKey), SavedDocument
 // A failed write or copy is tried again, and told again if it fails again, at every launch.
 constexpr SaveTrouble kLastingTroubles[] = {SaveTrouble::Restored, SaveTrouble::Lost};
 
+struct Reader {
+    Preferences::Trial trial;
+    Preferences::Completion complete;
+};
+
 struct NamedReader {
     QString namingKey;
     std::function<QString(const QString&)> name;
-    Preferences::Check check;
+    Reader reader;
 };
 
 struct Readers {
-    QMap<QString, Preferences::Check> byKey;
+    QMap<QString, Reader> byKey;
     QList<NamedReader> named;
     QSet<QString> removable;
 };
@@ -46,13 +51,13 @@ Readers& DeclaredReaders() {
 }
 
 // The reader of the document under a key, among these values; none when nothing in the game reads it.
-Preferences::Check ReaderOf(const QString& key, const QVariantMap& values) {
+Reader ReaderOf(const QString& key, const QVariantMap& values) {
     const Readers& readers = DeclaredReaders();
     if (const auto found = readers.byKey.find(key); found != readers.byKey.end())
         return *found;
     for (const NamedReader& named : readers.named) {
         if (values.contains(named.namingKey) && named.name(values[named.namingKey].toString()) == key)
-            return named.check;
+            return named.reader;
     }
     return {};
 }
@@ -91,13 +96,20 @@ QString Preferences::FileIn(const QString& profile) {
     return QDir(profile).filePath(kFileName);
 }
 
-void Preferences::DeclareReader(const QString& key, Check check) {
-    DeclaredReaders().byKey.insert(key, std::move(check));
+void Preferences::DeclareReader(const QString& key, Trial trial, Completion complete) {
+    DeclaredReaders().byKey.insert(key, {std::move(trial), std::move(complete)});
 }
 
-void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name,
-                                     Check check) {
-    DeclaredReaders().named.append({namingKey, std::move(name), std::move(check)});
+void Preferences::DeclareNamedReader(const QString& namingKey, std::function<QString(const QString&)> name, Trial trial,
+                                     Completion complete) {
+    DeclaredReaders().named.append({namingKey, std::move(name), {std::move(trial), std::move(complete)}});
+}
+
+std::optional<QString> Preferences::Completed(const QString& key, const QString& text, const QVariantMap& values) {
+    const Reader reader = ReaderOf(key, values);
+    if (!reader.trial || !reader.complete || !reader.trial(text).errors.isEmpty())
+        return std::nullopt;
+    return reader.complete(text);
 }
 
 void Preferences::DeclareRemovable(const QString& key) {
@@ -111,12 +123,19 @@ bool Preferences::IsRemovable(const QString& key) {
 // The spare copy is one moment of every document, and so is the file: a document taken from the one and put with the
 // others of the other could hold a block, an item or a coin twice, or not at all. So the game goes on either from the
 // file as a whole or from the spare copy as a whole, and what cannot be read in the one it goes on from starts afresh.
+// A file that reads, but lacks what the spare copy holds, is damaged all the same: the game writes every document
+// whole, and removes none but those declared removable.
 void Preferences::Settle() {
     const bool fileLost = condition_ == PreferencesFile::Condition::Damaged || values_.isEmpty();
-    const QStringList unreadable = fileLost ? QStringList() : Unreadable(values_, kFileName);
+    const QMap<QString, JsonTrial> trials = fileLost ? QMap<QString, JsonTrial>() : Trials(values_);
+    const QStringList unreadable = Unreadable(trials, kFileName);
     const bool spareReads = spareFound_ && spareProblem_.isEmpty();
-    const QStringList spareUnreadable = spareReads ? Unreadable(lastGood_, kLastGoodName) : QStringList();
+    const QMap<QString, JsonTrial> spareTrials = spareReads ? Trials(lastGood_) : QMap<QString, JsonTrial>();
+    const QStringList spareUnreadable = Unreadable(spareTrials, kLastGoodName);
     const bool spareWhole = spareReads && spareUnreadable.isEmpty();
+    const QStringList lacking = !fileLost && unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()
+                                    ? LessThanSpare(trials, spareTrials)
+                                    : QStringList();
     // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
     // the next file. It goes aside with whatever there is of the file.
     if (condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal()) {
@@ -125,9 +144,11 @@ void Preferences::Settle() {
             Log::Error("The journal of a saved game that is missing or holds nothing was set aside under {0}", aside);
     }
 
+    bool restored = false;
     if (fileLost && spareReads) {
         // A file cut to nothing is still a valid database, so it is known by the copy that outlived it.
         RestoreFromSpare(spareUnreadable);
+        restored = true;
     } else if (fileLost) {
         if (condition_ == PreferencesFile::Condition::Damaged)
             SetFileAside(file_.LastError());
@@ -136,12 +157,22 @@ void Preferences::Settle() {
             Report(SaveTrouble::Lost);
     } else if (!unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()) {
         RestoreFromSpare({});
+        restored = true;
+    } else if (!lacking.isEmpty()) {
+        RestoreFromSpare({}, "it lacks what the spare copy holds: " + lacking.join(", "));
+        restored = true;
     } else if (!unreadable.isEmpty()) {
         for (const QString& key : unreadable) {
             SetDocumentAside(key, "it cannot be read, and there is no spare copy of this game that can");
             DeleteKey(key);
         }
         Report(SaveTrouble::Lost);
+    }
+    // Where there is nothing better to go back to, a document that lacks a member plays on with what the game makes of
+    // its absence: a new field, the first run again, a default.
+    for (const auto& [key, trial] : (restored ? spareTrials : trials).asKeyValueRange()) {
+        if (!trial.gaps.isEmpty() && trial.errors.isEmpty() && values_.contains(key))
+            Log::Warning("The saved document {0} lacks {1}, and plays on without it", key, trial.gaps.join(", "));
     }
 
     // The next pause renews the spare copy, which must not overwrite one that cannot be read, or one of another game.
@@ -157,18 +188,48 @@ void Preferences::Settle() {
     }
 }
 
-QStringList Preferences::Unreadable(const QVariantMap& values, const QString& where) {
-    QStringList keys;
+QMap<QString, JsonTrial> Preferences::Trials(const QVariantMap& values) {
+    QMap<QString, JsonTrial> trials;
     for (const auto& [key, value] : values.asKeyValueRange()) {
-        const Check check = ReaderOf(key, values);
-        if (!check)
-            continue;
-        if (const QStringList errors = check(value.toString()); !errors.isEmpty()) {
-            Log::Error("The saved document {0} in {1} cannot be read: {2}", key, where, errors.first());
+        if (const Trial trial = ReaderOf(key, values).trial)
+            trials.insert(key, trial(value.toString()));
+    }
+    return trials;
+}
+
+QStringList Preferences::Unreadable(const QMap<QString, JsonTrial>& trials, const QString& where) {
+    QStringList keys;
+    for (const auto& [key, trial] : trials.asKeyValueRange()) {
+        if (!trial.errors.isEmpty()) {
+            Log::Error("The saved document {0} in {1} cannot be read: {2}", key, where, trial.errors.first());
             keys.append(key);
         }
     }
     return keys;
+}
+
+QStringList Preferences::LessThanSpare(const QMap<QString, JsonTrial>& trials,
+                                       const QMap<QString, JsonTrial>& spareTrials) const {
+    QStringList lacking;
+    for (const QString& key : lastGood_.keys()) {
+        if (!values_.contains(key) && !IsRemovable(key)) {
+            Log::Error("The saved game lacks {0}, which its spare copy holds", key);
+            lacking.append(key);
+        }
+    }
+    // A document of an older build may lack a member in both, and the spare copy is no better for it.
+    for (const auto& [key, trial] : trials.asKeyValueRange()) {
+        const auto spare = spareTrials.find(key);
+        if (spare == spareTrials.end())
+            continue;
+        QStringList gaps = trial.gaps;
+        gaps.removeIf([&](const QString& gap) { return spare->gaps.contains(gap); });
+        if (!gaps.isEmpty()) {
+            Log::Error("The saved document {0} lacks {1}, which its spare copy holds", key, gaps.join(", "));
+            lacking.append(key);
+        }
+    }
+    return lacking;
 }
 
 bool Preferences::SpareIsOfThisGame() const {
@@ -176,11 +237,11 @@ bool Preferences::SpareIsOfThisGame() const {
     return spare.isEmpty() || spare == values_.value(kLineageKey).toString();
 }
 
-void Preferences::RestoreFromSpare(const QStringList& unreadable) {
+void Preferences::RestoreFromSpare(const QStringList& unreadable, const QString& problem) {
     if (profile_.exists(kFileName))
         SetFileAside(condition_ == PreferencesFile::Condition::Damaged ? file_.LastError()
                      : values_.isEmpty()                               ? QString("it holds nothing")
-                                                                       : QString("a document in it cannot be read"));
+                                                                       : problem);
     values_ = lastGood_;
     for (const QString& key : unreadable)
         values_.remove(key);
@@ -237,7 +298,7 @@ void Preferences::Set(const QString& key, const QVariant& value) {
 std::optional<QString> Preferences::GetDocument(const QString& key, const Check& check) {
     if (!HasKey(key))
         return std::nullopt;
-    if (!ReaderOf(key, values_))
+    if (!ReaderOf(key, values_).trial)
         qWarning("No reader is declared for the saved document %s", qUtf8Printable(key));
     // Every declared document was read at the launch, so this one is not declared, and play has begun: the document
     // cannot come back alone from the spare copy, where it might disagree with the others.

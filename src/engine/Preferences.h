@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JsonNode.h"
 #include "engine/PreferencesFile.h"
 #include "engine/ProfileLock.h"
 
@@ -50,20 +51,31 @@ public:
 
     // What keeps a document from being read; nothing when it can be.
     using Check = std::function<QStringList(const QString& text)>;
+    // The same, and what the document lacks of what the game always writes (TryReading).
+    using Trial = std::function<JsonTrial(const QString& text)>;
+    // The document as the game reads it, written whole: what the text leaves out at the values of a new one.
+    using Completion = std::function<QString(const QString& text)>;
     // Each kind of document says how it is read, once for the program, so that the store can try every one of them
     // before anything is taken into play. The key of a document that the game names at run time is named by a member
     // of another document, which `name` finds in that document's text.
-    static void DeclareReader(const QString& key, Check check);
+    static void DeclareReader(const QString& key, Trial trial, Completion complete = {});
     static void DeclareNamedReader(const QString& namingKey, std::function<QString(const QString& text)> name,
-                                   Check check);
+                                   Trial trial, Completion complete = {});
+    // The text under a key among these values, written whole, for a document made by hand (the developer tools);
+    // nothing when no reader of the key says how, or the text cannot be read.
+    static std::optional<QString> Completed(const QString& key, const QString& text, const QVariantMap& values);
+    std::optional<QString> Completed(const QString& key, const QString& text) const {
+        return Completed(key, text, values_);
+    }
     // A key that the game itself removes once it has done with it (a reward once paid), so that a file may lack it
     // where an older spare copy still holds it.
     static void DeclareRemovable(const QString& key);
     static bool IsRemovable(const QString& key);
 
-    // Once the launch is running, and before anybody reads the store: when the file is damaged or missing, or one of
-    // its documents cannot be read by its reader, the whole game comes back from the spare copy. Throws ProfileError
-    // when what it replaces cannot be set aside.
+    // Once the launch is running, and before anybody reads the store: when the file is damaged or missing, one of its
+    // documents cannot be read by its reader, lacks what the spare copy's version of it holds, or is missing while the
+    // spare copy holds it and the game does not remove it itself, the whole game comes back from the spare copy.
+    // Throws ProfileError when what it replaces cannot be set aside.
     void Settle();
 
     // The JSON document under a key, in a version in which `check` finds no errors.
@@ -87,10 +99,16 @@ private:
     bool WriteChanges(bool durable);
     void ReadLastGood();
     void RenewLastGood();
-    // The keys of the documents among `values` that their readers cannot read, each said in the log.
-    static QStringList Unreadable(const QVariantMap& values, const QString& where);
+    // What the readers found in each document among `values` that they read.
+    static QMap<QString, JsonTrial> Trials(const QVariantMap& values);
+    // The keys of the documents that their readers cannot read, each said in the log.
+    static QStringList Unreadable(const QMap<QString, JsonTrial>& trials, const QString& where);
+    // What the file holds less than the spare copy, each said in the log: a key that it lacks, and a document that
+    // lacks what the spare copy's version of it holds.
+    QStringList LessThanSpare(const QMap<QString, JsonTrial>& trials,
+                              const QMap<QString, JsonTrial>& spareTrials) const;
     bool SpareIsOfThisGame() const;
-    void RestoreFromSpare(const QStringList& unreadable);
+    void RestoreFromSpare(const QStringList& unreadable, const QString& problem = "a document in it cannot be read");
     void SetFileAside(const QString& problem);
     void SetSpareAside(const QString& problem);
     void SetDocumentAside(const QString& key, const QString& problem);

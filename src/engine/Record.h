@@ -13,7 +13,8 @@
 
 // A member of a record as it is saved, by its path ("bricks[].level", "{}" for the values of a map, "[]" for the
 // elements of a list): its kind ("number", "switch", "text", "time", "list" or "map"), for a number the least and the
-// most that it may hold, as JSON numbers, and what it names (Saved::Meaning).
+// most that it may hold, as JSON numbers, what it names, for a list the number of elements that the game always gives
+// it, if any, and whether the game may leave it out (Saved::Meaning).
 struct SavedMember {
     QString path;
     QString kind;
@@ -21,6 +22,8 @@ struct SavedMember {
     QString most;
     QString names;
     bool byIndex = false;
+    int length = 0;
+    bool optional = false;
 };
 
 // A record is a struct with one list of its members, from which both reading and writing follow:
@@ -178,8 +181,13 @@ template <class T> void WriteValue(JsonOut out, T& value) {
 template <class T>
 void ListMembers(QList<SavedMember>& members, const QString& path, T& value, Saved::Meaning meaning = {}) {
     const auto list = [&](const char* kind, QString least = {}, QString most = {}) {
-        members.append({path, kind, std::move(least), std::move(most), meaning.names, meaning.byIndex});
+        members.append({path, kind, std::move(least), std::move(most), meaning.names, meaning.byIndex, meaning.length,
+                        meaning.optional});
     };
+    // What is said of the elements of a list or a map; its length and whether it may be left out are its own.
+    Saved::Meaning each = meaning;
+    each.length = 0;
+    each.optional = false;
     if constexpr (IsRecord<T>) {
         Record record(members, path);
         value.Members(record);
@@ -199,13 +207,13 @@ void ListMembers(QList<SavedMember>& members, const QString& path, T& value, Sav
         // An asset, by its path.
         list("text");
     } else if constexpr (IsMap<T>) {
-        members.append({path, "map", {}, {}, meaning.keys});
+        members.append({path, "map", {}, {}, meaning.keys, false, 0, meaning.optional});
         typename T::mapped_type element{};
-        ListMembers(members, path + "{}", element, meaning);
+        ListMembers(members, path + "{}", element, each);
     } else if constexpr (IsList<T>) {
         list("list");
         typename T::value_type element{};
-        ListMembers(members, path + "[]", element, meaning);
+        ListMembers(members, path + "[]", element, each);
     } else {
         std::remove_cvref_t<decltype(*value)> element{};
         ListMembers(members, path, element, meaning);
@@ -223,6 +231,11 @@ template <class T> QStringList Read(const QString& text, T& value, JsonRules rul
     return JsonIn::Read(text, rules, [&](const JsonIn& in) { ReadValue(in, value); });
 }
 
+// Tries the text as a saved T, read into `scratch`: what keeps it from being read, and what it lacks.
+template <class T> JsonTrial Try(const QString& text, T& scratch) {
+    return JsonIn::Try(text, [&](const JsonIn& in) { ReadValue(in, scratch); });
+}
+
 template <class T> QString Write(const T& value) {
     // The one list of members serves both directions, so it cannot be const; writing changes nothing.
     return JsonOut::Write([&](JsonOut out) { WriteValue(out, const_cast<T&>(value)); });
@@ -237,8 +250,13 @@ template <class T> void Record::operator()(const char* name, T& value, Saved::Me
         return Json::ListMembers(*members_, path_.isEmpty() ? QString(name) : path_ + '.' + name, value, meaning);
     listed_.push_back(name);
     const std::optional<JsonIn> member = in_->Member(name);
-    if (!member)
+    if (!member) {
+        if (!meaning.optional)
+            in_->Lack(name);
         return;
+    }
+    if (meaning.length > 0 && member->Count() != meaning.length)
+        in_->Lack(name, QString(" with %1 elements").arg(meaning.length));
     if constexpr (!Json::IsRecord<T>) {
         if (in_->Rules() == JsonRules::Trial) {
             T scratch{};

@@ -7,10 +7,18 @@
 
 #include <functional>
 
-// What keeps the text from being read as a T; nothing when it can be. Whatever it reads goes into a scratch T.
-template <class T> QStringList TryReading(const QString& text) {
+// What keeps the text from being read as a T, and what it lacks of what the game always writes; nothing when it can be
+// read whole. Whatever it reads goes into a scratch T.
+template <class T> JsonTrial TryReading(const QString& text) {
     T scratch{};
-    return Json::Read(text, scratch, JsonRules::Trial);
+    return Json::Try(text, scratch);
+}
+
+// The text read as a new T, written whole (Preferences::Completed).
+template <class T> QString Completed(const QString& text) {
+    T whole{};
+    Json::Read(text, whole);
+    return Json::Write(whole);
 }
 
 // Every document that the game can read, by its key, with its members, for the developer tools that try each one at
@@ -40,7 +48,7 @@ template <class T> bool Declare(Keys keys, Saved::Meaning meaning = {}) {
 }
 
 template <class T> bool Declare(const QString& key, Saved::Meaning meaning = {}) {
-    Preferences::DeclareReader(key, &TryReading<T>);
+    Preferences::DeclareReader(key, &TryReading<T>, &Completed<T>);
     return Declare<T>([key] { return QStringList{key}; }, meaning);
 }
 
@@ -120,7 +128,7 @@ private:
     // Declared from the start, so that a document that the game reads only when it is needed is listed all the same,
     // and tried at the launch. It lists the one instance, which a scratch copy would take the place of.
     static inline const bool declared_ =
-        (Preferences::DeclareReader(T::kKey, &TryReading<T>),
+        (Preferences::DeclareReader(T::kKey, &TryReading<T>, &Completed<T>),
          SavedDocuments::Declare([] { return QStringList{T::kKey}; },
                                  [] { return Json::ListMembers(static_cast<T&>(*T::Instance())); }),
          true);

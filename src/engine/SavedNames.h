@@ -47,13 +47,19 @@ template <std::integral T> int Index(const QString& what, T value, qsizetype cou
 //
 // The tables are those that `SavedTables::Declare` fills (SavedDocument.h). In a list or a map it is said of each
 // element; `keys` says what the keys of a map name. Reading and writing pay no heed to it: the developer tools that try
-// every document at its edges read it.
+// every document at its edges read it. A trial of a saved document (TryReading) also reports each member that it lacks,
+// unless it is `optional`, and each list whose number of elements is not its `length`.
 struct Meaning {
     const char* names = nullptr;
     bool byIndex = false;
     // A text that holds a time stamp.
     bool time = false;
     const char* keys = nullptr;
+    // A list that the game always writes with this many elements, and that says less with any other number.
+    int length = 0;
+    // A member that the game leaves out when it has nothing to say (nothing on a station). Every other member is always
+    // written, so a document that lacks one cannot say all that it held.
+    bool optional = false;
 };
 
 constexpr Meaning Id(const char* table) {
@@ -65,6 +71,14 @@ constexpr Meaning IndexOf(const char* table) {
 }
 
 inline constexpr Meaning kTime{.time = true};
+
+inline constexpr Meaning kOptional{.optional = true};
+
+// A list of `count` elements, each meaning `each`.
+constexpr Meaning Length(int count, Meaning each = {}) {
+    each.length = count;
+    return each;
+}
 
 // A map whose keys name something of the game's, and whose values mean `values`.
 constexpr Meaning Keys(const char* table, Meaning values = {}) {

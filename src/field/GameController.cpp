@@ -81,8 +81,12 @@ void GameController::Awake() {
     InstallData::Instance()->SetInstallDateTime();
 
     grid_->InitField();
-    if (!save_->LoadGame())
+    if (!save_->LoadGame()) {
         experience_->StartNewGame();
+        // A new field is saved with all its cells, empty, as it begins: the emptied one that a first run begun again
+        // leaves in the progress has none, and a saved field without its cells is one that has lost them.
+        SaveGame();
+    }
     grid_->UpdateCoords();
     // Before anybody's first frame: the auto-tap and the welcome-back offer read the bonuses in theirs.
     VillageBonusController::Instance()->UpdateBonuses();
@@ -189,6 +193,8 @@ void GameController::Reload() {
     ResetAll<ButtonItemActivator>();
     ResetAll<ButtonBuildingActivator>();
     OnGameReset.Raise();
+    // As at a launch, the new field is saved with all its cells.
+    SaveGame();
 }
 
 void GameController::SetCurrentScreen(::CurrentScreen screen) {

@@ -77,7 +77,11 @@ TEST_F(FieldSaveTest, AnOddSaveLosesNoMoreThanItMust) {
     RestartWithEdit(R"("level":2,)", R"("level":400,)");
     EXPECT_EQ(Grid().Blocks().size(), 1);
 
-    RestartWithEdit(R"("bricks":\[)", R"("bricks":[{},)");
+    // With no spare copy to go back to, a field of 26 cells starts over, and the chest is kept.
+    player.Quit();
+    ASSERT_TRUE(QFile::remove(profile.filePath("preferences.last-good.json")));
+    player.Set("MergeField", player.Get("MergeField")->replace(R"("bricks":[)", R"("bricks":[{},)"));
+    Play();
     EXPECT_EQ(Grid().EmptySpaceCount(), 6);
     EXPECT_EQ(player.Text("ExperienceLevel"), "0");
     Restart();

@@ -137,12 +137,23 @@ protected:
         return stored;
     }
 
-    void Store(const QVariantMap& values) {
+    // The spare copy of the closed game.
+    QByteArray Spare() const {
+        QFile file(profile.filePath("preferences.last-good.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Puts back a closed game as it was, with the spare copy of that moment: a file with an older one would lack what
+    // the game wrote since.
+    void Store(const QVariantMap& values, const QByteArray& spare) {
         QVariantMap changes = Stored();
         for (QVariant& value : changes)
             value = QVariant();
         changes.insert(values);
         ASSERT_TRUE(PreferencesFile(Preferences::FileIn(profile.path())).Write(changes, true));
+        QFile file(profile.filePath("preferences.last-good.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(spare);
     }
 };
 
@@ -157,12 +168,13 @@ TEST_P(KillAfterAMove, LeavesTheDocumentsThatAQuitWould) {
     move.prepare(*this);
     player.Quit();
     const QVariantMap start = Stored();
+    const QByteArray spare = Spare();
 
     Ending quit = AfterRestart(move, false);
     std::map<QString, QString> unmoved = Members(start);
     unmoved["sale tens of minutes left"] = quit.members["sale tens of minutes left"];
     ASSERT_NE(quit.members, unmoved) << "the move changed nothing";
-    Store(start);
+    Store(start, spare);
     const Ending kill = AfterRestart(move, true);
     QStringList differences;
     for (const auto& [member, value] : kill.members) {

@@ -3,6 +3,7 @@
 #include "engine/SavedDocument.h"
 #include "support/PlayingTest.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,11 +19,16 @@ QString Describe(const SavedMember& member) {
         text += Format(" {0} to {1}", member.least, member.most);
     if (!member.names.isEmpty())
         text += (member.byIndex ? " index into " : " names ") + member.names;
+    if (member.length > 0)
+        text += Format(" of {0}", member.length);
+    if (member.optional)
+        text += " optional";
     return text;
 }
 
 // The documents that a new game on its main screen has not read are listed too, whether the game reads them only when
-// it needs them or under a key that it names at run time, and so is what each of their members names.
+// it needs them or under a key that it names at run time, and so is what each of their members names, the number of
+// elements of a list that always has so many, and a member that the game may leave out.
 TEST_F(SavedDocumentsTest, EveryDocumentTheGameCanReadIsListedWithWhatItsMembersName) {
     const QMap<QString, SavedDocuments::Listed> documents = SavedDocuments::All();
     const QMap<QString, QStringList> tables = SavedTables::All();
@@ -38,7 +44,10 @@ TEST_F(SavedDocumentsTest, EveryDocumentTheGameCanReadIsListedWithWhatItsMembers
         {"UnpaidMonsterRewards", "rewards[].usualItem.item text names item file"},
         {"UserProgress", "coins number 0 to 18446744073709551615"},
         {"UserProgress", "inventoryItems[].item text names item"},
+        {"UserProgress", "stationItems list optional"},
         {"UserProgress", "stationItems[].slot number -2147483648 to 2147483647 index into chest slot"},
+        {"UserProgress", "inventoryItems list"},
+        {"MergeField", "bricks list of 25"},
         {"MergeField", "bricks[].level number -2147483648 to 2147483647 index into rung"},
         {"MergeField", "lastExitTime time"},
         {"BonusState", "tempBonusList[].endTime time"},
@@ -84,6 +93,17 @@ TEST_F(SavedDocumentsTest, CommandsThatNeedALaunchSaySoWithoutOne) {
     player.Start();
     const QJsonDocument listing = QJsonDocument::fromJson(RunCommand(player, "documents").value_or("").toUtf8());
     EXPECT_TRUE(listing["documents"]["MergeField"].isObject());
+    // The tools that build documents from the listing know a list's length and a member that may be left out by these.
+    const auto listed = [&](const char* key, const QString& path) {
+        for (const QJsonValue member : listing["documents"][key]["members"].toArray()) {
+            if (member["path"] == path)
+                return member.toObject();
+        }
+        return QJsonObject();
+    };
+    EXPECT_EQ(listed("MergeField", "bricks")["length"], 25);
+    EXPECT_EQ(listed("UserProgress", "stationItems")["optional"], true);
+    EXPECT_FALSE(listed("UserProgress", "inventoryItems").contains("optional"));
     EXPECT_THAT(player.TakeWarnings(), IsEmpty());
 }
 

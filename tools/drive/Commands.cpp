@@ -67,9 +67,11 @@ Answer SavedNumberRanges(Player& player, Words) {
     return "{" + documents.join(u',') + "}";
 }
 
-// {"documents": {"KEY": {"value": false, "members": [{"path": "bricks[].level", "kind": "number", "least": -2147483648,
-// "most": 2147483647, "names": "rung", "index": true}, ...]}, ...}, "tables": {"rung": ["Turf", ...], ...},
-// "time": "12/18/2026 02:44:39"}: every document that the game can read, and the ids of what they name.
+// {"documents": {"KEY": {"value": false, "members": [{"path": "bricks", "kind": "list", "length": 25}, {"path":
+// "bricks[].level", "kind": "number", "least": -2147483648, "most": 2147483647, "names": "rung", "index": true}, ...]},
+// ...}, "tables": {"rung": ["Turf", ...], ...}, "time": "12/18/2026 02:44:39"}: every document that the game can read,
+// and the ids of what they name. A list that the game always writes with so many elements gives their number, and a
+// member that the game may leave out is "optional"; every other member is always written.
 Answer SavedDocumentList(Player& player, Words) {
     QStringList documents;
     const QMap<QString, SavedDocuments::Listed> all = ListedDocuments(player);
@@ -81,6 +83,10 @@ Answer SavedDocumentList(Player& player, Words) {
                 entry += ",\"least\":" + member.least + ",\"most\":" + member.most;
             if (!member.names.isEmpty())
                 entry += ",\"names\":" + Quoted(member.names) + (member.byIndex ? ",\"index\":true" : "");
+            if (member.length > 0)
+                entry += ",\"length\":" + QString::number(member.length);
+            if (member.optional)
+                entry += ",\"optional\":true";
             members.append(entry + '}');
         }
         documents.append(Quoted(document.key()) + ":{\"value\":" + (document.value().value ? "true" : "false") +
@@ -125,7 +131,8 @@ const std::vector<Command>& Commands() {
         {"controls", "what can be pressed", [](Player& player, Words) { return Json::Write(player.Controls()); }},
         {"text NAME", "the text shown in it", [](Player& player, Words words) { return player.Text(words[0]); }},
         {"get KEY", "read the store", [](Player& player, Words words) { return player.Get(words[0]).value_or(""); }},
-        Silent("set KEY VALUE", "write the store", [](Player& player, Words words) { player.Set(words[0], words[1]); }),
+        Silent("set KEY VALUE", "write the store, a document whole as the game reads it",
+               [](Player& player, Words words) { player.Set(words[0], words[1]); }),
         {"numbers", "the numeric members of every saved document and their ranges", SavedNumberRanges},
         {"documents", "every saved document: its members, their kinds and what they name", SavedDocumentList},
         {"events", "analytics since the last time",

@@ -317,12 +317,18 @@ std::optional<QString> Player::Get(const QString& key) {
     return stored.contains(key) ? std::optional(stored[key].toString()) : std::nullopt;
 }
 
+// A document made by hand is written whole, as the game would write what it reads in it, so that it is not taken for
+// one that has lost members at the next launch. One that cannot be read is written as it is.
 void Player::Set(const QString& key, const QString& value) {
-    if (run_)
-        return Preferences::Current().SetString(key, value);
+    if (run_) {
+        Preferences& store = Preferences::Current();
+        return store.SetString(key, store.Completed(key, value).value_or(value));
+    }
     QDir().mkpath(options_.launch.profile);
     PreferencesFile file(Preferences::FileIn(options_.launch.profile));
-    if (!file.Write({{key, value}}, false))
+    QVariantMap stored;
+    file.Read(stored);
+    if (!file.Write({{key, Preferences::Completed(key, value, stored).value_or(value)}}, false))
         throw PlayerError(file.LastError());
 }
 

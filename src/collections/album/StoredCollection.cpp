@@ -10,10 +10,17 @@ namespace {
 const bool kDeclared = [] {
     for (const CollectionsType type : kCollectionsTypes) {
         const QString key = EnumName(type) + "Collection";
-        Preferences::DeclareReader(key, [type](const QString& text) {
-            StoredCollection scratch(type);
-            return Json::Read(text, scratch, JsonRules::Trial);
-        });
+        Preferences::DeclareReader(
+            key,
+            [type](const QString& text) {
+                StoredCollection scratch(type);
+                return Json::Try(text, scratch);
+            },
+            [type](const QString& text) {
+                StoredCollection whole(type);
+                Json::Read(text, whole);
+                return Json::Write(whole);
+            });
         SavedDocuments::Declare([key] { return QStringList{key}; },
                                 [type] {
                                     StoredCollection scratch(type);

@@ -20,7 +20,7 @@ void GameState::Members(Record& record) {
     record("score", score);
     record("topScore", topScore);
     record("bricksCount", bricksCount);
-    record("bricks", bricks);
+    record("bricks", bricks, Saved::Length(kFieldCells));
     record("presetPrices", presetPrices);
     record("maxOpenLevel", maxOpenLevel, Saved::IndexOf("rung"));
     record("expirience", expirience);

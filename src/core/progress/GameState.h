@@ -23,6 +23,10 @@ struct BrickState {
 // `UserProgress` owns it by game id. It is a QObject so that a QPointer notices when a restart replaces it.
 class GameState : public QObject {
 public:
+    // The cells of the field, each saved, empty or not. Fewer or more is a field that cannot say what it held, and the
+    // game starts a new one in its place.
+    static constexpr int kFieldCells = 25;
+
     struct StationTimer {
         DateTime time;
         QString recipeName;

@@ -50,7 +50,7 @@ template <class Entry> void Put(QList<Entry>& list, QString Entry::*key, const E
 struct ProgressWithStations {
     void Members(Record& record) {
         progress.Members(record);
-        record("stationItems", progress.stationItems);
+        record("stationItems", progress.stationItems, Saved::kOptional);
     }
 
     SavedProgress progress;
@@ -101,7 +101,7 @@ QString GameIdIn(const QString& text) {
 
 // Before anything is in play, the field's document is tried under that id too.
 const bool kFieldDeclared =
-    (Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>), true);
+    (Preferences::DeclareNamedReader(UserProgress::kKey, GameIdIn, TryReading<GameState>, Completed<GameState>), true);
 
 } // namespace
 

@@ -25,8 +25,9 @@ constexpr auto kIngotId = "ActualIngot";
 constexpr auto kPopupName = "RewardedChestRoulettePopup";
 // Set from the video that opens a chest, which leaves the field, until its reel stops and pays.
 constexpr auto kUnpaidKey = "UnpaidRewardedChest";
-// Whatever it holds, the chest is due.
-const bool kDeclared = SavedDocuments::DeclareValue<int>(kUnpaidKey);
+// Whatever it holds, the chest is due. Removed once the chest is paid.
+const bool kDeclared =
+    SavedDocuments::DeclareValue<int>(kUnpaidKey) && (Preferences::DeclareRemovable(kUnpaidKey), true);
 
 struct IngotTier {
     int fromLevel;

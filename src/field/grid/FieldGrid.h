@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/GameState.h"
 #include "engine/Routine.h"
 #include "field/blocks/BrickType.h"
 
@@ -27,6 +28,7 @@ class FieldGrid : public QObject {
 public:
     static constexpr int kSide = 5;
     static constexpr int maxBricksCount = kSide * kSide;
+    static_assert(maxBricksCount == GameState::kFieldCells, "the saved field holds every cell");
     static constexpr int kFirstBricksCount = 6;
 
     struct Brick {

@@ -98,7 +98,9 @@ MonsterReward InPlay(const SavedReward& saved) {
     return reward;
 }
 
-const bool kDeclared = SavedDocuments::Declare<UnpaidRewards>(UnpaidRewards::kKey);
+// Removed once the last reward is paid.
+const bool kDeclared = SavedDocuments::Declare<UnpaidRewards>(UnpaidRewards::kKey) &&
+                       (Preferences::DeclareRemovable(UnpaidRewards::kKey), true);
 
 } // namespace
 

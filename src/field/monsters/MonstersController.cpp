@@ -26,7 +26,9 @@ constexpr int kBlocksUntilSureArrival = 30;
 constexpr double kDeathTime = 0.7;
 // Set from a death until quests, contracts and collections have heard of it.
 constexpr auto kUnannouncedKey = "UnannouncedMonsterKill";
-const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnannouncedKey, Saved::Id("monster"));
+// Removed once the kill is told.
+const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnannouncedKey, Saved::Id("monster")) &&
+                       (Preferences::DeclareRemovable(kUnannouncedKey), true);
 
 constexpr double kNumberTime = 1;
 constexpr double kNumberTilt = 30;

@@ -84,7 +84,8 @@ protected:
         return clashes;
     }
 
-    void EraseStored() const { Preferences::Current().SetString(key_, "{}"); }
+    // Written whole, so that it is not taken for a document that has lost its list.
+    void EraseStored() const { SaveDocument(key_, StoredQuests{}); }
 
 private:
     void MergeWith(const QHash<QString, StoredQuest>& records) {

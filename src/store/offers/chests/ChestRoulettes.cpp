@@ -21,7 +21,9 @@ namespace {
 
 // Holds the id of a chest from its purchase until its reel stops.
 const QString kUnpaidChestKey = QStringLiteral("UnpaidChest");
-const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnpaidChestKey, Saved::Id("product"));
+// Removed once the chest is paid.
+const bool kDeclared = SavedDocuments::DeclareValue<QString>(kUnpaidChestKey, Saved::Id("product")) &&
+                       (Preferences::DeclareRemovable(kUnpaidChestKey), true);
 
 const QString alchemyChestPopup = QStringLiteral("AlchemyChestPopup");
 const QString craftsmanChestPopupName = QStringLiteral("CraftsmanChestRoulettePopup");
