@@ -232,9 +232,12 @@ QStringList Preferences::LessThanSpare(const QMap<QString, JsonTrial>& trials,
     return lacking;
 }
 
+// A file without a lineage, where the spare copy has one, has lost it: the first write of a game puts it into the file,
+// before any pause can copy it, so the copy is of this game and the file lacks what it holds.
 bool Preferences::SpareIsOfThisGame() const {
     const QString spare = lastGood_.value(kLineageKey).toString();
-    return spare.isEmpty() || spare == values_.value(kLineageKey).toString();
+    const QString file = values_.value(kLineageKey).toString();
+    return spare.isEmpty() || file.isEmpty() || spare == file;
 }
 
 void Preferences::RestoreFromSpare(const QStringList& unreadable, const QString& problem) {

@@ -112,12 +112,14 @@ TEST_F(DamagedFileTest, ADocumentGoneFromTheFileBringsTheWholeGameBackFromTheSpa
     Play();
     QStringList documents;
     const QVariantMap stored = Stored();
-    for (const auto& [key, listed] : SavedDocuments::All().asKeyValueRange()) {
-        if (stored.contains(key) && !Preferences::IsRemovable(key))
+    // Every key, not only the declared documents: the lineage, too, says which game the copy is of.
+    for (const QString& key : stored.keys()) {
+        if (!Preferences::IsRemovable(key))
             documents.append(key);
     }
     player.Quit();
-    for (const char* named : {"UserProgress", "MergeField", "Quests", "ContractsProgress", "VillageState"})
+    for (const char* named :
+         {"UserProgress", "MergeField", "Quests", "ContractsProgress", "VillageState", "SaveLineage"})
         ASSERT_TRUE(documents.contains(named)) << named;
 
     int setAside = 0;

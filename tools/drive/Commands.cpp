@@ -71,7 +71,8 @@ Answer SavedNumberRanges(Player& player, Words) {
 // "bricks[].level", "kind": "number", "least": -2147483648, "most": 2147483647, "names": "rung", "index": true}, ...]},
 // ...}, "tables": {"rung": ["Turf", ...], ...}, "time": "12/18/2026 02:44:39"}: every document that the game can read,
 // and the ids of what they name. A list that the game always writes with so many elements gives their number, and a
-// member that the game may leave out is "optional"; every other member is always written.
+// member that the game may leave out is "optional"; every other member is always written. A key that the game removes
+// itself is "removable".
 Answer SavedDocumentList(Player& player, Words) {
     QStringList documents;
     const QMap<QString, SavedDocuments::Listed> all = ListedDocuments(player);
@@ -89,8 +90,10 @@ Answer SavedDocumentList(Player& player, Words) {
                 entry += ",\"optional\":true";
             members.append(entry + '}');
         }
+        // A key that the game removes itself may be missing where the spare copy has it.
+        const QString removable = Preferences::IsRemovable(document.key()) ? ",\"removable\":true" : "";
         documents.append(Quoted(document.key()) + ":{\"value\":" + (document.value().value ? "true" : "false") +
-                         ",\"members\":[" + members.join(u',') + "]}");
+                         removable + ",\"members\":[" + members.join(u',') + "]}");
     }
     QStringList tables;
     const QMap<QString, QStringList> ids = SavedTables::All();
