@@ -234,7 +234,10 @@ QStringList Preferences::LessThanSpare(const QMap<QString, JsonTrial>& trials,
 
 bool Preferences::SpareIsOfThisGame() const {
     const QString spare = lastGood_.value(kLineageKey).toString();
-    return spare.isEmpty() || spare == values_.value(kLineageKey).toString();
+    // The game writes it with the first write to the file and never removes it, so a file that lacks it has lost it,
+    // and cannot say that it holds another game: it lacks what the spare copy holds, like any other key gone from it.
+    const QString file = values_.value(kLineageKey).toString();
+    return spare.isEmpty() || file.isEmpty() || spare == file;
 }
 
 void Preferences::RestoreFromSpare(const QStringList& unreadable, const QString& problem) {
