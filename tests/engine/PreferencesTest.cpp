@@ -400,6 +400,29 @@ TEST_F(PreferencesTest, ASecondLaunchOnTheProfileIsRefused) {
                 testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already open")));
 }
 
+// A lock that the launch cannot open, or that is no file at all, keeps a second launch out all the same.
+TEST_F(PreferencesTest, ALockThatCannotBeOpenedStillKeepsASecondLaunchOut) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> locks{
+        {"a link to nowhere", [&] { return QFile::link(profile.filePath("nowhere/lock"), profile.filePath("lock")); }},
+        {"a folder", [&] { return QDir().mkdir(profile.filePath("lock")); }}};
+    for (const auto& [name, make] : locks) {
+        SCOPED_TRACE(name);
+        QFile::remove(profile.filePath("lock"));
+        ASSERT_TRUE(make());
+        player.StartBare();
+        try {
+            Preferences second(profile.path());
+            ADD_FAILURE() << "the launch was let in";
+        } catch (const ProfileError& error) {
+            EXPECT_EQ(error.key, "ProfileError.Busy");
+        }
+        player.Quit();
+        EXPECT_NO_THROW(player.StartBare());
+        player.Quit();
+        QDir().rmdir(profile.filePath("lock"));
+    }
+}
+
 // A power cut, a profile copied from another computer or a game that ended without its quit leaves a lock that no
 // running game holds. Whatever it says, it keeps nobody out.
 TEST_F(PreferencesTest, ALockThatNoRunningGameHoldsLetsTheLaunchIn) {
