@@ -83,12 +83,7 @@ Preferences::Preferences(const QString& profile)
     condition_ = file_.Read(values_);
     if (condition_ == PreferencesFile::Condition::Unreadable)
         throw ProfileError("ProfileError.Unreadable", {profile, file_.LastError()});
-    const QStringList untold = values_.value(kUntoldKey).toString().split(' ');
-    for (const SaveTrouble trouble : kLastingTroubles) {
-        if (untold.contains(EnumName(trouble)))
-            untold_.append(trouble);
-    }
-    troubles_ = untold_;
+    KeepUntoldOf(values_);
     ReadLastGood();
 }
 
@@ -248,6 +243,8 @@ void Preferences::RestoreFromSpare(const QStringList& unreadable, const QString&
     values_ = lastGood_;
     for (const QString& key : unreadable)
         values_.remove(key);
+    // A notice that was still untold at the pause of the spare copy is untold now, whatever became of the file.
+    KeepUntoldOf(values_);
     changes_ = values_;
     Log::Error("The game goes on from the spare copy {0}", profile_.filePath(kLastGoodName));
     Report(unreadable.isEmpty() ? SaveTrouble::Restored : SaveTrouble::Lost);
@@ -373,6 +370,18 @@ void Preferences::Report(SaveTrouble trouble) {
 void Preferences::Dismiss(SaveTrouble trouble) {
     if (untold_.removeAll(trouble) > 0)
         KeepUntold();
+}
+
+void Preferences::KeepUntoldOf(const QVariantMap& values) {
+    // In the order in which they came about, the oldest first.
+    for (const QString& name : values.value(kUntoldKey).toString().split(' ')) {
+        for (const SaveTrouble trouble : kLastingTroubles) {
+            if (name == EnumName(trouble) && !untold_.contains(trouble)) {
+                untold_.append(trouble);
+                troubles_.append(trouble);
+            }
+        }
+    }
 }
 
 void Preferences::KeepUntold() {

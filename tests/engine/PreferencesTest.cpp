@@ -348,6 +348,27 @@ TEST_F(PreferencesTest, ARestoreOrALossIsToldUntilThePlayerHasDismissedIt) {
     }
 }
 
+// A loss still untold at the last pause is kept in the spare copy, and a restore from it tells of both.
+TEST_F(PreferencesTest, ALossStillUntoldInTheSpareCopyIsToldAfterARestoreFromIt) {
+    PlayTwice();
+    player.Set("Wallet", R"({"coins":"many"})");
+    Overwrite("preferences.last-good.json", "[1]");
+    player.StartBare();
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    Earn(2);
+    player.Quit();
+    Overwrite("preferences.sqlite", QByteArray(5000, 'x'));
+
+    player.StartBare();
+    EXPECT_EQ(Wallet::Instance()->coins, 2);
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    EXPECT_EQ(Trouble(), SaveTrouble::Restored);
+    player.Kill();
+    player.StartBare();
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    EXPECT_EQ(Trouble(), SaveTrouble::Restored);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
     PlayTwice();
     player.StartBare();
