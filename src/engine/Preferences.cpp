@@ -133,7 +133,8 @@ void Preferences::Settle() {
                                     : QStringList();
     // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
     // the next file. It goes aside with whatever there is of the file.
-    if (condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal()) {
+    const bool journalLost = condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal();
+    if (journalLost) {
         const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
         if (file_.MoveTo(aside))
             Log::Error("The journal of a saved game that is missing or holds nothing was set aside under {0}", aside);
@@ -147,8 +148,8 @@ void Preferences::Settle() {
     } else if (fileLost) {
         if (condition_ == PreferencesFile::Condition::Damaged)
             SetFileAside(file_.LastError());
-        // Without either, this is a new game; with an unreadable spare copy alone, a lost one.
-        if (condition_ == PreferencesFile::Condition::Damaged || spareFound_)
+        // Without either, this is a new game; with an unreadable spare copy or a journal alone, a lost one.
+        if (condition_ == PreferencesFile::Condition::Damaged || spareFound_ || journalLost)
             Report(SaveTrouble::Lost);
     } else if (!unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()) {
         RestoreFromSpare({});

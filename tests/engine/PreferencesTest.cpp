@@ -264,6 +264,29 @@ TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
     player.StartBare();
     EXPECT_EQ(Wallet::Instance()->coins, 0);
     EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    player.Quit();
+}
+
+// The journal left beside a file that is gone or holds nothing is what remains of a game that was played, and a new
+// field in its place is a loss all the same.
+TEST_F(PreferencesTest, AJournalLeftWithoutItsFileOrItsSpareCopyIsToldAsALoss) {
+    const std::vector<std::pair<const char*, std::function<void()>>> harms{
+        {"removed", [&] { QFile::remove(Preferences::FileIn(profile.path())); }},
+        {"cut to nothing", [&] { Overwrite("preferences.sqlite", ""); }}};
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        PlayTwice();
+        const QByteArray journal = KillWithPlayInTheJournal(3);
+        ASSERT_FALSE(journal.isEmpty());
+        ASSERT_TRUE(QFile::remove(profile.filePath("preferences.last-good.json")));
+        harm();
+        player.StartBare();
+        EXPECT_EQ(Wallet::Instance()->coins, 0);
+        EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+        const QStringList journals = QDir(profile.filePath("set-aside")).entryList({"*-preferences.sqlite-wal"});
+        EXPECT_TRUE(std::ranges::any_of(journals, [&](const QString& aside) { return SetAside(aside) == journal; }));
+        player.Quit();
+    }
 }
 
 // With the file sound, nothing is lost and nobody is told; with it damaged too, the game is lost, and says so.
