@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SavedDocument.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QUuid>
@@ -131,9 +132,11 @@ void Preferences::Settle() {
     const QStringList lacking = !fileLost && unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()
                                     ? LessThanSpare(trials, spareTrials)
                                     : QStringList();
-    // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
-    // the next file. It goes aside with whatever there is of the file.
-    const bool journalLost = condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal();
+    // The journal of a file that is missing or cut to nothing is lost with it, and SQLite would erase it as it opens
+    // the next file. It goes aside with whatever there is of the file. A file that holds a database, but nothing in
+    // it, is what a first launch leaves when it ends as it makes the file, and keeps its journal.
+    const bool journalLost = condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() &&
+                             file_.HasJournal() && QFileInfo(profile_.filePath(kFileName)).size() == 0;
     if (journalLost) {
         const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
         if (file_.MoveTo(aside))

@@ -371,6 +371,37 @@ TEST_F(PreferencesTest, ARestoreOrALossIsToldUntilThePlayerHasDismissedIt) {
     }
 }
 
+// A first launch that ends as it makes the file leaves a database with nothing in it and its journal beside it: the
+// next launch is a new game, and nothing of it is set aside or told as lost.
+TEST_F(PreferencesTest, AFirstLaunchEndedAsItMakesTheFileIsANewGameAgain) {
+    const QString file = Preferences::FileIn(profile.path());
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "first");
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec("PRAGMA journal_mode=WAL") && query.exec("CREATE TABLE preferences (key, value)"));
+        // The three as the end of the launch leaves them: closing would take the journal into the file.
+        QDir().mkpath(profile.filePath("at the end"));
+        for (const QString& suffix : kJournalSuffixes)
+            ASSERT_TRUE(QFile::copy(file + suffix, profile.filePath("at the end/preferences.sqlite" + suffix)));
+    }
+    QSqlDatabase::removeDatabase("first");
+    for (const QString& suffix : kJournalSuffixes) {
+        QFile::remove(file + suffix);
+        ASSERT_TRUE(QFile::rename(profile.filePath("at the end/preferences.sqlite" + suffix), file + suffix));
+    }
+    ASSERT_TRUE(QFile::exists(file + "-wal"));
+
+    player.StartBare();
+    EXPECT_EQ(Trouble(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside")));
+    Earn(2);
+    player.Quit();
+    player.StartBare();
+    EXPECT_EQ(Wallet::Instance()->coins, 2);
+}
+
 // A loss still untold at the last pause is kept in the spare copy, and a restore from it tells of both.
 TEST_F(PreferencesTest, ALossStillUntoldInTheSpareCopyIsToldAfterARestoreFromIt) {
     PlayTwice();
