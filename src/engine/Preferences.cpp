@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SavedDocument.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QUuid>
@@ -83,12 +84,7 @@ Preferences::Preferences(const QString& profile)
     condition_ = file_.Read(values_);
     if (condition_ == PreferencesFile::Condition::Unreadable)
         throw ProfileError("ProfileError.Unreadable", {profile, file_.LastError()});
-    const QStringList untold = values_.value(kUntoldKey).toString().split(' ');
-    for (const SaveTrouble trouble : kLastingTroubles) {
-        if (untold.contains(EnumName(trouble)))
-            untold_.append(trouble);
-    }
-    troubles_ = untold_;
+    KeepUntoldOf(values_);
     ReadLastGood();
 }
 
@@ -136,9 +132,12 @@ void Preferences::Settle() {
     const QStringList lacking = !fileLost && unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()
                                     ? LessThanSpare(trials, spareTrials)
                                     : QStringList();
-    // The journal of a file that is missing or holds nothing is lost with it, and SQLite would erase it as it opens
-    // the next file. It goes aside with whatever there is of the file.
-    if (condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() && file_.HasJournal()) {
+    // The journal of a file that is missing or cut to nothing is lost with it, and SQLite would erase it as it opens
+    // the next file. It goes aside with whatever there is of the file. A file that holds a database, but nothing in
+    // it, is what a first launch leaves when it ends as it makes the file, and keeps its journal.
+    const bool journalLost = condition_ == PreferencesFile::Condition::Sound && values_.isEmpty() &&
+                             file_.HasJournal() && QFileInfo(profile_.filePath(kFileName)).size() == 0;
+    if (journalLost) {
         const QString aside = SetAsidePath(kFileName, Numbering::OfItsOwn);
         if (file_.MoveTo(aside))
             Log::Error("The journal of a saved game that is missing or holds nothing was set aside under {0}", aside);
@@ -152,8 +151,8 @@ void Preferences::Settle() {
     } else if (fileLost) {
         if (condition_ == PreferencesFile::Condition::Damaged)
             SetFileAside(file_.LastError());
-        // Without either, this is a new game; with an unreadable spare copy alone, a lost one.
-        if (condition_ == PreferencesFile::Condition::Damaged || spareFound_)
+        // Without either, this is a new game; with an unreadable spare copy or a journal alone, a lost one.
+        if (condition_ == PreferencesFile::Condition::Damaged || spareFound_ || journalLost)
             Report(SaveTrouble::Lost);
     } else if (!unreadable.isEmpty() && spareWhole && SpareIsOfThisGame()) {
         RestoreFromSpare({});
@@ -248,6 +247,8 @@ void Preferences::RestoreFromSpare(const QStringList& unreadable, const QString&
     values_ = lastGood_;
     for (const QString& key : unreadable)
         values_.remove(key);
+    // A notice that was still untold at the pause of the spare copy is untold now, whatever became of the file.
+    KeepUntoldOf(values_);
     changes_ = values_;
     Log::Error("The game goes on from the spare copy {0}", profile_.filePath(kLastGoodName));
     Report(unreadable.isEmpty() ? SaveTrouble::Restored : SaveTrouble::Lost);
@@ -373,6 +374,18 @@ void Preferences::Report(SaveTrouble trouble) {
 void Preferences::Dismiss(SaveTrouble trouble) {
     if (untold_.removeAll(trouble) > 0)
         KeepUntold();
+}
+
+void Preferences::KeepUntoldOf(const QVariantMap& values) {
+    // In the order in which they came about, the oldest first.
+    for (const QString& name : values.value(kUntoldKey).toString().split(' ')) {
+        for (const SaveTrouble trouble : kLastingTroubles) {
+            if (name == EnumName(trouble) && !untold_.contains(trouble)) {
+                untold_.append(trouble);
+                troubles_.append(trouble);
+            }
+        }
+    }
 }
 
 void Preferences::KeepUntold() {

@@ -121,6 +121,8 @@ private:
     };
     QString SetAsidePath(const QString& name, Numbering numbering = Numbering::ByName) const;
     void Report(SaveTrouble trouble);
+    // Takes up the notices that these values keep as untold.
+    void KeepUntoldOf(const QVariantMap& values);
     void KeepUntold();
 
     QDir profile_;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -25,6 +26,10 @@ ProfileLock::Hold ProfileLock::Take() {
     // The system holds a file opened only for reading all the same, so a read-only profile is still kept to one game.
     if (!writable)
         file_ = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // A lock that cannot be opened at all, such as a link to nowhere or another user's file, would let every launch in
+    // at once. The profile's folder, which each of them can open, holds in its place.
+    if (file_ < 0)
+        file_ = open(QFile::encodeName(QFileInfo(path_).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (file_ < 0)
         return Hold::Unavailable;
 

@@ -264,6 +264,29 @@ TEST_F(PreferencesTest, WithoutALastGoodCopyThePlayerIsToldOfTheLoss) {
     player.StartBare();
     EXPECT_EQ(Wallet::Instance()->coins, 0);
     EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    player.Quit();
+}
+
+// The journal left beside a file that is gone or holds nothing is what remains of a game that was played, and a new
+// field in its place is a loss all the same.
+TEST_F(PreferencesTest, AJournalLeftWithoutItsFileOrItsSpareCopyIsToldAsALoss) {
+    const std::vector<std::pair<const char*, std::function<void()>>> harms{
+        {"removed", [&] { QFile::remove(Preferences::FileIn(profile.path())); }},
+        {"cut to nothing", [&] { Overwrite("preferences.sqlite", ""); }}};
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        PlayTwice();
+        const QByteArray journal = KillWithPlayInTheJournal(3);
+        ASSERT_FALSE(journal.isEmpty());
+        ASSERT_TRUE(QFile::remove(profile.filePath("preferences.last-good.json")));
+        harm();
+        player.StartBare();
+        EXPECT_EQ(Wallet::Instance()->coins, 0);
+        EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+        const QStringList journals = QDir(profile.filePath("set-aside")).entryList({"*-preferences.sqlite-wal"});
+        EXPECT_TRUE(std::ranges::any_of(journals, [&](const QString& aside) { return SetAside(aside) == journal; }));
+        player.Quit();
+    }
 }
 
 // With the file sound, nothing is lost and nobody is told; with it damaged too, the game is lost, and says so.
@@ -348,6 +371,58 @@ TEST_F(PreferencesTest, ARestoreOrALossIsToldUntilThePlayerHasDismissedIt) {
     }
 }
 
+// A first launch that ends as it makes the file leaves a database with nothing in it and its journal beside it: the
+// next launch is a new game, and nothing of it is set aside or told as lost.
+TEST_F(PreferencesTest, AFirstLaunchEndedAsItMakesTheFileIsANewGameAgain) {
+    const QString file = Preferences::FileIn(profile.path());
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "first");
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec("PRAGMA journal_mode=WAL") && query.exec("CREATE TABLE preferences (key, value)"));
+        // The three as the end of the launch leaves them: closing would take the journal into the file.
+        QDir().mkpath(profile.filePath("at the end"));
+        for (const QString& suffix : kJournalSuffixes)
+            ASSERT_TRUE(QFile::copy(file + suffix, profile.filePath("at the end/preferences.sqlite" + suffix)));
+    }
+    QSqlDatabase::removeDatabase("first");
+    for (const QString& suffix : kJournalSuffixes) {
+        QFile::remove(file + suffix);
+        ASSERT_TRUE(QFile::rename(profile.filePath("at the end/preferences.sqlite" + suffix), file + suffix));
+    }
+    ASSERT_TRUE(QFile::exists(file + "-wal"));
+
+    player.StartBare();
+    EXPECT_EQ(Trouble(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(profile.filePath("set-aside")));
+    Earn(2);
+    player.Quit();
+    player.StartBare();
+    EXPECT_EQ(Wallet::Instance()->coins, 2);
+}
+
+// A loss still untold at the last pause is kept in the spare copy, and a restore from it tells of both.
+TEST_F(PreferencesTest, ALossStillUntoldInTheSpareCopyIsToldAfterARestoreFromIt) {
+    PlayTwice();
+    player.Set("Wallet", R"({"coins":"many"})");
+    Overwrite("preferences.last-good.json", "[1]");
+    player.StartBare();
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    Earn(2);
+    player.Quit();
+    Overwrite("preferences.sqlite", QByteArray(5000, 'x'));
+
+    player.StartBare();
+    EXPECT_EQ(Wallet::Instance()->coins, 2);
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    EXPECT_EQ(Trouble(), SaveTrouble::Restored);
+    player.Kill();
+    player.StartBare();
+    EXPECT_EQ(Trouble(), SaveTrouble::Lost);
+    EXPECT_EQ(Trouble(), SaveTrouble::Restored);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndRetried) {
     PlayTwice();
     player.StartBare();
@@ -398,6 +473,29 @@ TEST_F(PreferencesTest, ASecondLaunchOnTheProfileIsRefused) {
     player.StartBare();
     EXPECT_THAT([&] { Preferences second(profile.path()); },
                 testing::ThrowsMessage<ProfileError>(testing::HasSubstr("already open")));
+}
+
+// A lock that the launch cannot open, or that is no file at all, keeps a second launch out all the same.
+TEST_F(PreferencesTest, ALockThatCannotBeOpenedStillKeepsASecondLaunchOut) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> locks{
+        {"a link to nowhere", [&] { return QFile::link(profile.filePath("nowhere/lock"), profile.filePath("lock")); }},
+        {"a folder", [&] { return QDir().mkdir(profile.filePath("lock")); }}};
+    for (const auto& [name, make] : locks) {
+        SCOPED_TRACE(name);
+        QFile::remove(profile.filePath("lock"));
+        ASSERT_TRUE(make());
+        player.StartBare();
+        try {
+            Preferences second(profile.path());
+            ADD_FAILURE() << "the launch was let in";
+        } catch (const ProfileError& error) {
+            EXPECT_EQ(error.key, "ProfileError.Busy");
+        }
+        player.Quit();
+        EXPECT_NO_THROW(player.StartBare());
+        player.Quit();
+        QDir().rmdir(profile.filePath("lock"));
+    }
 }
 
 // A power cut, a profile copied from another computer or a game that ended without its quit leaves a lock that no

@@ -135,6 +135,26 @@ TEST_F(DamagedFileTest, ADocumentGoneFromTheFileBringsTheWholeGameBackFromTheSpa
     }
 }
 
+// The mark of which game the store holds is written with the first write and never removed: a file that has lost it has
+// lost it as it would lose any other key, and the spare copy that still holds it is of this game, not another's.
+TEST_F(DamagedFileTest, AFileThatHasLostTheMarkOfItsGameStillComesBackFromItsSpareCopy) {
+    const QStringList cases[] = {{"SaveLineage"}, {"SaveLineage", "MergeField"}, {"SaveLineage", "UserProgress"}};
+    int setAside = 0;
+    for (const QStringList& lost : cases) {
+        SCOPED_TRACE(lost.join(", ").toStdString());
+        ASSERT_TRUE(Spare().contains("SaveLineage"));
+        for (const QString& key : lost)
+            Write(key, QVariant());
+        EXPECT_TRUE(Restored());
+        EXPECT_EQ(Now(), left);
+        EXPECT_EQ(FilesSetAside(), ++setAside);
+        EXPECT_FALSE(QDir(profile.filePath("set-aside")).entryList().join(' ').contains("last-good"));
+        player.Quit();
+        for (const QString& key : lost)
+            EXPECT_EQ(Stored().value(key), Spare().value(key)) << key.toStdString();
+    }
+}
+
 // A document that reads but lacks what the game always writes cannot say what it held: a field without its 25 cells,
 // a progress that does not say whether the first run is over. Where the spare copy holds it whole, the whole game comes
 // back from it.
