@@ -49,14 +49,18 @@ Item {
         glossy: true
     }
 
-    // It sits over the start and stands out past it.
-    Picture {
-        objectName: "Icon"
-        x: bar.mirrored ? bar.width - width + Style.margin : -Style.margin
-        anchors.verticalCenter: parent.verticalCenter
-        visible: bar.icon !== ""
-        sprite: bar.icon
-        size: bar.iconSize
+    // It sits over the start and stands out past it. Made only for a bar that has one: most have none, and a list
+    // has many of them.
+    Repeater {
+        model: bar.icon !== "" ? 1 : 0
+
+        Picture {
+            objectName: "Icon"
+            x: bar.mirrored ? bar.width - width + Style.margin : -Style.margin
+            anchors.verticalCenter: parent.verticalCenter
+            sprite: bar.icon
+            size: bar.iconSize
+        }
     }
 
     Label {
