@@ -9,10 +9,11 @@ namespace {
 constexpr QChar kLeftToRightIsolate = u'\u2066';
 constexpr QChar kPopDirectionalIsolate = u'\u2069';
 
-// Among Arabic words an amount's signs would be moved about by the words' direction, so that "%50" would read "50%"
-// and "22-" read "-22": each amount with its signs is kept in the order that the text gives it.
+// Among Arabic words an amount's signs would be moved about by the words' direction, so that "%50" would read "50%",
+// "22-" read "-22" and the store's "$4.99" read "4.99$": each amount with its signs is kept in the order that the text
+// gives it.
 QString KeepAmountsInOrder(QString words) {
-    static const QRegularExpression signed_(R"(([+\-%]+\d+(?:[.,]\d+)*[+\-%]*|\d+(?:[.,]\d+)*[+\-%]+))",
+    static const QRegularExpression signed_(R"(([+\-%$]+\d+(?:[.,]\d+)*[+\-%$]*|\d+(?:[.,]\d+)*[+\-%$]+))",
                                             QRegularExpression::UseUnicodePropertiesOption);
     return words.replace(signed_, QString(kLeftToRightIsolate) + "\\1" + kPopDirectionalIsolate);
 }

@@ -5,6 +5,7 @@
 #include "ui/RichText.h"
 #include "village/VillageProgress.h"
 
+#include <QGlyphRun>
 #include <QTextLayout>
 
 namespace {
@@ -114,10 +115,11 @@ double DrawnAt(const QString& text, qsizetype index) {
     option.setTextDirection(RichText::HasArabic(text) ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
+    layout.createLine();
     layout.endLayout();
-    // Each letter's own side that its line reads from, so a letter read right to left counts from its right.
-    return line.cursorToX(static_cast<int>(index));
+    // Where the letter's own glyph stands.
+    const QList<QGlyphRun> glyphs = layout.glyphRuns(static_cast<int>(index), 1);
+    return glyphs.isEmpty() ? -1 : glyphs[0].positions().value(0).x() + glyphs[0].boundingRect().x();
 }
 
 TEST_F(EnergyTest, TheSubscriptionsSentenceNamesItsPriceAsTheStoreWritesItInEitherLanguage) {
@@ -130,9 +132,10 @@ TEST_F(EnergyTest, TheSubscriptionsSentenceNamesItsPriceAsTheStoreWritesItInEith
         EXPECT_EQ(price, "$4.99");
         const QString sentence = player.Text("PurchaseSubscriptionPopup/SubscriptionPrice");
         ASSERT_TRUE(sentence.contains(price)) << sentence.toStdString();
-        // Among Arabic words the dollar sign is not to cross to the far side of the figures.
-        const qsizetype dollar = sentence.indexOf(price);
-        EXPECT_LT(DrawnAt(sentence, dollar), DrawnAt(sentence, dollar + 1)) << sentence.toStdString();
+        // Among Arabic words the dollar sign is not to cross to the far side of the figures, as the label draws it.
+        const QString drawn = RichText::Parse(sentence).plain;
+        const qsizetype dollar = drawn.indexOf(price);
+        EXPECT_LT(DrawnAt(drawn, dollar), DrawnAt(drawn, dollar + 1)) << drawn.toStdString();
         Press("PurchaseSubscriptionPopup/CloseButton");
     }
 }

@@ -148,6 +148,7 @@ TEST_F(KitTest, AnAmountKeepsItsSignsWhereTheTextPutsThemAmongArabicWords) {
     EXPECT_EQ(drawn(QString("فرصة الضربة: <color=#FF9C00>%50</color>")), "%50:");
     EXPECT_EQ(drawn(QString("خصم %22-")), "%22-");
     EXPECT_EQ(drawn(QString("ربح %15+")), "%15+");
+    EXPECT_EQ(drawn(QString("اضغط كما تشاء مقابل $4.99.")), ".$4.99");
     EXPECT_EQ(RichText::Parse(QString("خصم %22-")).Words(), QString("خصم %22-"));
     EXPECT_EQ(RichText::Parse("+5 and 20%").plain, "+5 and 20%");
 }

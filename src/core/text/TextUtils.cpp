@@ -40,10 +40,3 @@ QString TextUtils::MirrorSigns(QString text) {
     static const QRegularExpression percent(R"((\d+(?:[.,]\d+)*)\s?%)", QRegularExpression::UseUnicodePropertiesOption);
     return text.replace(plus, R"(\1+)").replace(percent, R"(%\1)");
 }
-
-QString TextUtils::PriceInSentence(const QString& price) {
-    // Among Arabic words the figures count as Arabic ones, which the dollar sign does not join, and it would cross to
-    // their far side: "4.99$". A mark on either side that reads left to right keeps the price as the store wrote it.
-    static constexpr QChar kLeftToRightMark(0x200E);
-    return Localization::IsRightToLeft() ? kLeftToRightMark + price + kLeftToRightMark : price;
-}

@@ -26,8 +26,6 @@ public:
 
     // "+5" becomes "5+", and then "50%" becomes "%50".
     static QString MirrorSigns(QString text);
-    // The store's price, "$4.99", to be filled into a sentence, where it reads as on the buttons in either language.
-    static QString PriceInSentence(const QString& price);
 };
 
 // A term as a label shows it, with {0}, {1}, ... filled in. The signs change sides once the amounts are in, so that

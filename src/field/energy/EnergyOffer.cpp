@@ -24,8 +24,8 @@ void EnergyOffer::OnEnable() {
         subscription = catalogue.GetPresetById(id.chopped(IAPProductId::kAlternativeSuffix.size()));
     canSubscribe_ = subscription && PremiumStoreInitializer::kCanSellSubscriptions;
     if (subscription) {
-        subscriptionPrice = Translated(subscription->DescriptionLocalizationKey,
-                                       TextUtils::PriceInSentence(PremiumStoreInitializer::Instance()->GetPrice(id)));
+        subscriptionPrice =
+            Translated(subscription->DescriptionLocalizationKey, PremiumStoreInitializer::Instance()->GetPrice(id));
     }
     subscriptionDetails = !EnergyController::IsPopupEnabled();
 
