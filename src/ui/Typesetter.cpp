@@ -25,11 +25,18 @@ constexpr double kEndlessLine = 100000;
 constexpr double kSmallestFont = 16;
 constexpr double kShrinkStep = 0.94;
 
-QFont GameFont(double size) {
-    QFont font(QStringList{"Quicksand", "Noto Kufi Arabic"});
-    font.setBold(true);
-    font.setPixelSize(std::max(1, qRound(size)));
-    font.setHintingPreference(QFont::PreferNoHinting);
+// Text is set at one size and scaled to the size asked for. Unhinted letters keep their shapes and widths at any scale,
+// and a font loaded for a size of its own costs a frame's work the first time each thread meets that size.
+constexpr double kSetSize = 128;
+
+const QFont& GameFont() {
+    thread_local const QFont font = [] {
+        QFont font(QStringList{"Quicksand", "Noto Kufi Arabic"});
+        font.setBold(true);
+        font.setPixelSize(int(kSetSize));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }();
     return font;
 }
 
@@ -66,7 +73,7 @@ std::unique_ptr<Typesetter> Typesetter::Fit(const RichText& text, const Frame& f
 }
 
 Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
-    : text_(text), fontSize_(fontSize), layout_(text.plain, GameFont(fontSize)) {
+    : text_(text), fontSize_(fontSize), scale_(std::max(1.0, fontSize) / kSetSize), layout_(text.plain, GameFont()) {
     const bool arabic = RichText::HasArabic(text_.plain);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
@@ -78,8 +85,8 @@ Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
     double widest = 0;
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(wrapWidth > 0 ? wrapWidth : kEndlessLine);
-        widest = std::max(widest, line.naturalTextWidth());
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth / scale_ : kEndlessLine);
+        widest = std::max(widest, line.naturalTextWidth() * scale_);
     }
     layout_.endLayout();
 
@@ -91,8 +98,8 @@ void Typesetter::PlaceIn(const QSizeF& box, double alignment) {
     block_ = QRectF({(box.width() - size_.width()) * alignment, (box.height() - size_.height()) / 2}, size_);
     for (int index = 0; index < layout_.lineCount(); ++index) {
         QTextLine line = layout_.lineAt(index);
-        line.setPosition({(box.width() - line.naturalTextWidth()) * alignment,
-                          LineMiddle(index) + fontSize_ * kBaselineBelowMiddle - line.ascent()});
+        line.setPosition({(box.width() - line.naturalTextWidth() * scale_) * alignment / scale_,
+                          (LineMiddle(index) + fontSize_ * kBaselineBelowMiddle) / scale_ - line.ascent()});
     }
 }
 
@@ -149,7 +156,7 @@ QList<QRectF> Typesetter::BoxesOf(const RichText::Span& span) const {
         QRectF box;
         for (const QGlyphRun& run : line.glyphRuns(first, end - first))
             box |= run.boundingRect();
-        boxes.append({box.left(), LineMiddle(index) - lineHeight_ / 2, box.width(), lineHeight_});
+        boxes.append({box.left() * scale_, LineMiddle(index) - lineHeight_ / 2, box.width() * scale_, lineHeight_});
     }
     return boxes;
 }
@@ -164,6 +171,7 @@ QPainterPath Typesetter::ShapeOf(const RichText::Span& span) const {
         for (qsizetype i = 0; i < glyphs.size(); ++i)
             shape.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
+    shape = QTransform::fromScale(scale_, scale_).map(shape);
     if (!span.link.isEmpty()) {
         for (const QRectF& box : BoxesOf(span))
             shape.addRect(box.left(), box.center().y() + fontSize_ * 0.5, box.width(), fontSize_ * 0.06);

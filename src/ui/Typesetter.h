@@ -44,10 +44,14 @@ private:
     QList<QRectF> BoxesOf(const RichText::Span& span) const;
     QPainterPath ShapeOf(const RichText::Span& span) const;
     void DrawPicture(QPainter& painter, const RichText::Span& span, const Ink& ink) const;
+    // In the units of the size asked for, as are the block and the boxes. The layout's lines are in those of the size
+    // set.
     double LineMiddle(int line) const { return block_.top() + (line + 0.5) * lineHeight_; }
 
     const RichText& text_;
     double fontSize_;
+    // From the size the lines are set at to the size asked for.
+    double scale_;
     double lineHeight_;
     QTextLayout layout_;
     QSizeF size_;

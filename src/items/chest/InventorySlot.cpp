@@ -12,6 +12,14 @@
 #include "items/enchanting/EnchantingManager.h"
 #include "quests/contracts/ContractsController.h"
 
+InventorySlot::InventorySlot() {
+    all_.push_back(this);
+}
+
+InventorySlot::~InventorySlot() {
+    std::erase(all_, this);
+}
+
 bool InventorySlot::CheckItemCompatible(const Item& item) const {
     return !item || type == ItemSO::Type::All || type == item.itemSO->type;
 }
@@ -160,10 +168,14 @@ void InventorySlot::OnPointerCancel() {
         NotifyStation();
 }
 
+// Only a slot in the same popup takes the drop.
 InventorySlot* InventorySlot::SlotUnderPointer() const {
+    const QQuickItem* popup = Scene::FindAbove<Popup>(Object());
+    if (!popup)
+        return nullptr;
     const QPointF pointer = Run::Current().GetStage().PointerPosition();
-    for (InventorySlot* slot : Scene::FindAll<InventorySlot>(Scene::FindAbove<Popup>(Object()))) {
-        if (Scene::Hits(slot->Object(), pointer))
+    for (InventorySlot* slot : all_) {
+        if (Scene::Hits(slot->Object(), pointer) && (slot->Object() == popup || popup->isAncestorOf(slot->Object())))
             return slot;
     }
     return nullptr;

@@ -20,6 +20,9 @@ class InventorySlot : public Behaviour {
     Q_PROPERTY(bool enchanted MEMBER enchanted_ NOTIFY changed)
 
 public:
+    InventorySlot();
+    ~InventorySlot() override;
+
     // The longest press that counts as a tap, in seconds.
     static constexpr double INFO_POPUP_DELAY = 0.4;
 
@@ -113,6 +116,9 @@ private:
     void Exchange(InventorySlot& other);
     // Sends the stack to the chest, and takes a piece of its own of `item` if all of it went.
     bool ReplaceWithOne(const Item& item);
+
+    // Every slot there is, so that a release finds the one under the finger without a walk through the scene.
+    static inline std::vector<InventorySlot*> all_;
 
     double startTouchTime_ = 0;
     Sprite itemImage_;
