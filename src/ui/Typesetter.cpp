@@ -85,7 +85,8 @@ Typesetter::Typesetter(const RichText& text, double fontSize, double wrapWidth)
     double widest = 0;
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(wrapWidth > 0 ? wrapWidth / scale_ : kEndlessLine);
+        // A text that does not wrap keeps to one line at every size: both widths are of the size asked for.
+        line.setLineWidth((wrapWidth > 0 ? wrapWidth : kEndlessLine) / scale_);
         widest = std::max(widest, line.naturalTextWidth() * scale_);
     }
     layout_.endLayout();

@@ -121,6 +121,16 @@ TEST_F(KitTest, TagsBecomeColoursPicturesAndLinks) {
     EXPECT_EQ(label->LinkAt({20, label->height() / 2}), "");
 }
 
+TEST_F(KitTest, ATextThatDoesNotWrapKeepsToOneLineHoweverLong) {
+    for (const int size : {16, 40}) {
+        const auto label = [&](const QString& words) {
+            return Make(QString("import Delvewick.Ui\nLabel { size: %1; text: %2 }").arg(size).arg(words));
+        };
+        // Far longer than any text of the game, which lays out at one size and is drawn at another.
+        EXPECT_EQ(label("'word '.repeat(300)")->implicitHeight(), label("'word'")->implicitHeight()) << size;
+    }
+}
+
 TEST_F(KitTest, AnAmountKeepsItsSignsWhereTheTextPutsThemAmongArabicWords) {
     // The characters that are not letters, from left to right as they are drawn.
     const auto drawn = [](const QString& text) {
